@@ -1,0 +1,20 @@
+// The program's two typefaces, asked for by their Windows names with
+// metric-compatible substitutes that Linux desktops have.
+#pragma once
+
+#include <QFont>
+
+namespace tempovex {
+
+struct FontStyle {
+    bool bold = true;
+    bool italic = false;
+    bool underline = false;
+};
+
+// "MS Sans Serif" at the given point size.
+QFont SansSerifFont(double points, FontStyle style = {});
+// "Times New Roman" at the given point size.
+QFont SerifFont(double points, FontStyle style = {});
+
+}  // namespace tempovex

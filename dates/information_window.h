@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tempovex {
+
+class Information : public QWidget {
+    Q_OBJECT
+public:
+    Information();
+
+};
+
+}  // namespace tempovex

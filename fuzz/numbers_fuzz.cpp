@@ -23,6 +23,8 @@
 
 namespace {
 
+using tempovex::fuzz::FieldUnits;
+using tempovex::fuzz::IsNegativeZero;
 using tempovex::fuzz::Shown;
 
 // "." and "," as most locales write them, and the Arabic decimal separator
@@ -34,10 +36,6 @@ constexpr std::size_t kLongestNumberText = 22;
 
 // Below this every double is a whole number.
 constexpr double kAllWhole = 4503599627370496.0;  // 2^52
-
-bool IsNegativeZero(double v) {
-    return v == 0.0 && std::signbit(v);
-}
 
 bool SameValue(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || a == b;
@@ -77,48 +75,6 @@ Rounded15 RoundTo15(double v) {
     std::snprintf(text, sizeof text, "%.14e", v);
     const char* e = std::strchr(text, 'e');
     return {std::strtod(text, nullptr), e ? std::atoi(e + 1) : 0};
-}
-
-// Length of a text in the units a field counts: one a character, two for a
-// character beyond the Basic Multilingual Plane. Nothing for bad UTF-8.
-std::optional<std::size_t> FieldUnits(std::string_view text, std::size_t* lastWidth = nullptr) {
-    std::size_t units = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t bytes = 0;
-        std::uint32_t code = 0;
-        if (lead < 0x80) {
-            bytes = 1;
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            bytes = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            bytes = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            bytes = 4;
-            code = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + bytes > text.size()) return std::nullopt;
-        for (std::size_t k = 1; k < bytes; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[bytes] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        const std::size_t width = code >= 0x10000 ? 2 : 1;
-        units += width;
-        if (lastWidth) *lastWidth = width;
-        i += bytes;
-    }
-    return units;
 }
 
 void CheckNumberText(double v, std::string_view sep) {
@@ -168,11 +124,17 @@ void CheckNumberText(double v, std::string_view sep) {
     const std::size_t firstSignificant = digits.find_first_not_of('0');
     FUZZ_CHECK(firstSignificant != std::string::npos, context);
     FUZZ_CHECK(digits.size() - firstSignificant <= 15, context);
-    FUZZ_CHECK(FieldUnits(text).value_or(kLongestNumberText + 1) <= kLongestNumberText, context);
+
+    // The doubles above 1.797693134862315E+308 round at 15 digits to a
+    // number beyond the double range, so their text reads back as an
+    // infinity; every other text is a finite number.
+    const Rounded15 rounded = RoundTo15(v);
+    if (std::isfinite(rounded.value)) {
+        FUZZ_CHECK_RESULT_TEXT(text, kLongestNumberText, sep, context);
+    }
 
     // Plain from 1E-04 to below 1E+15, exponent form otherwise, judged on
     // the value as it stands at 15 digits (999999999999999.9 is "1E+15").
-    const Rounded15 rounded = RoundTo15(v);
     FUZZ_CHECK(hasExponent == (rounded.exponent < -4 || rounded.exponent >= 15),
                context + " exponent " + std::to_string(rounded.exponent));
 

@@ -79,15 +79,16 @@ Rounded15 RoundTo15(double v) {
 
 void CheckNumberText(double v, std::string_view sep) {
     const std::string text = tempovex::NumberText(v, sep);
-    const std::string context =
-        "value " + Shown(v) + " separator " + Shown(sep) + " text " + Shown(text);
+    const auto context = [&] {
+        return "value " + Shown(v) + " separator " + Shown(sep) + " text " + Shown(text);
+    };
     if (!std::isfinite(v)) {
-        FUZZ_CHECK(text.empty(), context);
+        FUZZ_CHECK(text.empty(), context());
         return;
     }
-    FUZZ_CHECK(!text.empty(), context);
+    FUZZ_CHECK(!text.empty(), context());
     if (v == 0.0) {
-        FUZZ_CHECK(text == "0", context);
+        FUZZ_CHECK(text == "0", context());
         return;
     }
 
@@ -95,7 +96,7 @@ void CheckNumberText(double v, std::string_view sep) {
     // or stray characters.
     std::size_t i = 0;
     const bool negative = text[0] == '-';
-    FUZZ_CHECK(negative == (v < 0), context);
+    FUZZ_CHECK(negative == (v < 0), context());
     if (negative) ++i;
     std::string whole, fraction;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') whole += text[i++];
@@ -103,70 +104,71 @@ void CheckNumberText(double v, std::string_view sep) {
     if (hasSeparator) {
         i += sep.size();
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') fraction += text[i++];
-        FUZZ_CHECK(!fraction.empty() && fraction.back() != '0', context);
+        FUZZ_CHECK(!fraction.empty() && fraction.back() != '0', context());
     }
-    FUZZ_CHECK(!whole.empty(), context);
+    FUZZ_CHECK(!whole.empty(), context());
     const bool hasExponent = i < text.size() && text[i] == 'E';
     if (hasExponent) {
         ++i;
-        FUZZ_CHECK(i < text.size() && (text[i] == '+' || text[i] == '-'), context);
+        FUZZ_CHECK(i < text.size() && (text[i] == '+' || text[i] == '-'), context());
         ++i;
         const std::size_t digitsFrom = i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        FUZZ_CHECK(i - digitsFrom >= 2 && i - digitsFrom <= 3, context);
-        FUZZ_CHECK(whole.size() == 1 && whole != "0", context);
+        FUZZ_CHECK(i - digitsFrom >= 2 && i - digitsFrom <= 3, context());
+        FUZZ_CHECK(whole.size() == 1 && whole != "0", context());
     } else {
-        FUZZ_CHECK(whole == "0" || whole[0] != '0', context);
+        FUZZ_CHECK(whole == "0" || whole[0] != '0', context());
     }
-    FUZZ_CHECK(i == text.size(), context);
+    FUZZ_CHECK(i == text.size(), context());
 
     const std::string digits = whole + fraction;
     const std::size_t firstSignificant = digits.find_first_not_of('0');
-    FUZZ_CHECK(firstSignificant != std::string::npos, context);
-    FUZZ_CHECK(digits.size() - firstSignificant <= 15, context);
+    FUZZ_CHECK(firstSignificant != std::string::npos, context());
+    FUZZ_CHECK(digits.size() - firstSignificant <= 15, context());
 
     // The doubles above 1.797693134862315E+308 round at 15 digits to a
     // number beyond the double range, so their text reads back as an
     // infinity; every other text is a finite number.
     const Rounded15 rounded = RoundTo15(v);
     if (std::isfinite(rounded.value)) {
-        FUZZ_CHECK_RESULT_TEXT(text, kLongestNumberText, sep, context);
+        FUZZ_CHECK_RESULT_TEXT(text, kLongestNumberText, sep, context());
     }
 
     // Plain from 1E-04 to below 1E+15, exponent form otherwise, judged on
     // the value as it stands at 15 digits (999999999999999.9 is "1E+15").
     FUZZ_CHECK(hasExponent == (rounded.exponent < -4 || rounded.exponent >= 15),
-               context + " exponent " + std::to_string(rounded.exponent));
+               context() + " exponent " + std::to_string(rounded.exponent));
 
     // Reads back, in the same locale, to the value at 15 digits.
     const double back = tempovex::FieldValue(text, sep);
     FUZZ_CHECK(back == rounded.value,
-               context + " reads back as " + Shown(back) + ", not " + Shown(rounded.value));
+               context() + " reads back as " + Shown(back) + ", not " + Shown(rounded.value));
 }
 
 void CheckRounding(double v, int places) {
     const double r = tempovex::RoundToPlaces(v, places);
-    const std::string context =
-        "value " + Shown(v) + " places " + std::to_string(places) + " rounded " + Shown(r);
+    const auto context = [&] {
+        return "value " + Shown(v) + " places " + std::to_string(places) + " rounded " + Shown(r);
+    };
     if (!std::isfinite(v)) {
-        FUZZ_CHECK(SameValue(r, v), context);
+        FUZZ_CHECK(SameValue(r, v), context());
         return;
     }
-    FUZZ_CHECK(std::isfinite(r) && !IsNegativeZero(r), context);
-    if (std::floor(v) == v) FUZZ_CHECK(r == v, context);
+    FUZZ_CHECK(std::isfinite(r) && !IsNegativeZero(r), context());
+    if (std::floor(v) == v) FUZZ_CHECK(r == v, context());
 
     // The C library's exact fixed-point text, rounded halves to even.
     char text[400];
     std::snprintf(text, sizeof text, "%.*f", places, v);
     const double expected = std::strtod(text, nullptr);
-    FUZZ_CHECK(r == expected, context + " expected " + text);
+    FUZZ_CHECK(r == expected, context() + " expected " + text);
 
     // Within half a unit of the last place, give or take the step between
     // doubles at the result.
     const long double away = std::fabs(static_cast<long double>(r) - v);
     const long double step = std::nextafter(std::fabs(r), HUGE_VAL) - std::fabs(r);
     const long double bound = 0.5L * std::pow(10.0L, -places) + step;
-    FUZZ_CHECK(away <= bound * (1 + 1e-12L), context);
+    FUZZ_CHECK(away <= bound * (1 + 1e-12L), context());
 }
 
 // Nearest whole number, halves to even, worked out by comparisons that are
@@ -182,28 +184,28 @@ double NearestEven(double v) {
 
 template <typename Int>
 void CheckInteger(double v, std::optional<Int> got, const char* kind) {
-    const std::string context = std::string(kind) + " of " + Shown(v);
+    const auto context = [&] { return std::string(kind) + " of " + Shown(v); };
     if (!std::isfinite(v)) {
-        FUZZ_CHECK(!got, context);
+        FUZZ_CHECK(!got, context());
         return;
     }
     const double k = NearestEven(v);
     const bool fits = k >= static_cast<double>(std::numeric_limits<Int>::min()) &&
                       k <= static_cast<double>(std::numeric_limits<Int>::max());
-    FUZZ_CHECK(got.has_value() == fits, context);
+    FUZZ_CHECK(got.has_value() == fits, context());
     if (got) {
-        FUZZ_CHECK(static_cast<double>(*got) == k, context + " gave " + std::to_string(*got));
-        FUZZ_CHECK(std::fabs(static_cast<double>(*got) - v) <= 0.5, context);
+        FUZZ_CHECK(static_cast<double>(*got) == k, context() + " gave " + std::to_string(*got));
+        FUZZ_CHECK(std::fabs(static_cast<double>(*got) - v) <= 0.5, context());
     }
 }
 
 void CheckFloor(double v) {
     if (!std::isfinite(v)) return;
     const double f = tempovex::Floor(v);
-    const std::string context = "floor of " + Shown(v) + " is " + Shown(f);
-    FUZZ_CHECK(f <= v && tempovex::IsWhole(f), context);
-    FUZZ_CHECK(std::fabs(v) >= kAllWhole ? f == v : v < f + 1, context);
-    FUZZ_CHECK(tempovex::IsWhole(v) == (f == v), context);
+    const auto context = [&] { return "floor of " + Shown(v) + " is " + Shown(f); };
+    FUZZ_CHECK(f <= v && tempovex::IsWhole(f), context());
+    FUZZ_CHECK(std::fabs(v) >= kAllWhole ? f == v : v < f + 1, context());
+    FUZZ_CHECK(tempovex::IsWhole(v) == (f == v), context());
 }
 
 void CheckValue(double v, std::string_view sep, int places) {
@@ -216,9 +218,10 @@ void CheckValue(double v, std::string_view sep, int places) {
 
 void CheckFieldValue(std::string_view text, std::string_view sep) {
     const double v = tempovex::FieldValue(text, sep);
-    const std::string context =
-        "text " + Shown(text) + " separator " + Shown(sep) + " value " + Shown(v);
-    FUZZ_CHECK(!std::isnan(v) && !IsNegativeZero(v), context);
+    const auto context = [&] {
+        return "text " + Shown(text) + " separator " + Shown(sep) + " value " + Shown(v);
+    };
+    FUZZ_CHECK(!std::isnan(v) && !IsNegativeZero(v), context());
 
     const std::string squeezed = Squeezed(text);
 
@@ -232,7 +235,7 @@ void CheckFieldValue(std::string_view text, std::string_view sep) {
         double expected = std::strtod(plain.c_str(), &end);
         if (end == plain.c_str() + plain.size()) {
             if (expected == 0.0) expected = 0.0;
-            FUZZ_CHECK(v == expected, context + " expected " + Shown(expected));
+            FUZZ_CHECK(v == expected, context() + " expected " + Shown(expected));
         }
     }
 
@@ -242,7 +245,7 @@ void CheckFieldValue(std::string_view text, std::string_view sep) {
                               std::string_view(squeezed).substr(0, sep.size()) == sep);
     if (startsWithNumber) {
         const double negated = tempovex::FieldValue("-" + std::string(text), sep);
-        FUZZ_CHECK(negated == -v, context + " negated " + Shown(negated));
+        FUZZ_CHECK(negated == -v, context() + " negated " + Shown(negated));
     }
 
     // The separator only matters where it is written: a text without it
@@ -250,29 +253,30 @@ void CheckFieldValue(std::string_view text, std::string_view sep) {
     // of "." reads the same.
     if (sep != "." && squeezed.find(sep) == std::string::npos) {
         const double inPointLocale = tempovex::FieldValue(text, ".");
-        FUZZ_CHECK(v == inPointLocale, context + " in a \".\" locale " + Shown(inPointLocale));
+        FUZZ_CHECK(v == inPointLocale, context() + " in a \".\" locale " + Shown(inPointLocale));
         const std::string written = Replaced(text, ".", sep);
         const double writtenValue = tempovex::FieldValue(written, sep);
         FUZZ_CHECK(writtenValue == inPointLocale,
-                   context + " written as " + Shown(written) + " reads " + Shown(writtenValue));
+                   context() + " written as " + Shown(written) + " reads " + Shown(writtenValue));
     }
 }
 
 void CheckCut(std::string_view text, std::size_t maxLength) {
     const std::string cut = tempovex::CutToLength(text, maxLength);
-    const std::string context =
-        "text " + Shown(text) + " cut to " + std::to_string(maxLength) + " is " + Shown(cut);
-    FUZZ_CHECK(text.substr(0, cut.size()) == cut, context);
+    const auto context = [&] {
+        return "text " + Shown(text) + " cut to " + std::to_string(maxLength) + " is " + Shown(cut);
+    };
+    FUZZ_CHECK(text.substr(0, cut.size()) == cut, context());
     // Field texts are always good UTF-8; for those the cut keeps whole
     // characters, fits, and keeps as many as fit.
     if (!FieldUnits(text)) return;
     const auto units = FieldUnits(cut);
-    FUZZ_CHECK(units && *units <= maxLength, context);
+    FUZZ_CHECK(units && *units <= maxLength, context());
     if (cut.size() < text.size()) {
         std::size_t nextWidth = 0;
         std::size_t nextBytes = 1;
         while (!FieldUnits(text.substr(cut.size(), nextBytes), &nextWidth)) ++nextBytes;
-        FUZZ_CHECK(*units + nextWidth > maxLength, context);
+        FUZZ_CHECK(*units + nextWidth > maxLength, context());
     }
 }
 

@@ -194,6 +194,13 @@ std::string NumberText(double value, std::string_view decimalSeparator) {
     int exponent = 0;
     std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
                     exponent);
+    // The largest doubles round up to 1.79769313486232E+308, which is beyond
+    // the double range and would read back as an infinity; such a text is cut
+    // one unit down in its last digit instead, so every text reads back finite.
+    if (exponent == std::numeric_limits<double>::max_exponent10 &&
+        digits > std::string_view("179769313486231")) {
+        digits = "179769313486231";
+    }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out = negative ? "-" : "";

@@ -126,12 +126,14 @@ void CheckNumberText(double v, std::string_view sep) {
     FUZZ_CHECK(firstSignificant != std::string::npos, context());
     FUZZ_CHECK(digits.size() - firstSignificant <= 15, context());
 
-    // The doubles above 1.797693134862315E+308 round at 15 digits to a
-    // number beyond the double range, so their text reads back as an
-    // infinity; every other text is a finite number.
-    const Rounded15 rounded = RoundTo15(v);
-    if (std::isfinite(rounded.value)) {
-        FUZZ_CHECK_RESULT_TEXT(text, kLongestNumberText, sep, context());
+    // Every text is a finite number that fits: the doubles above
+    // 1.797693134862315E+308, whose 15-digit rounding leaves the double
+    // range, are written one unit lower in the last digit.
+    FUZZ_CHECK_RESULT_TEXT(text, kLongestNumberText, sep, context());
+    Rounded15 rounded = RoundTo15(v);
+    if (!std::isfinite(rounded.value)) {
+        rounded.value = std::copysign(1.79769313486231e308, v);
+        rounded.exponent = 308;
     }
 
     // Plain from 1E-04 to below 1E+15, exponent form otherwise, judged on

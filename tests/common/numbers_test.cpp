@@ -169,6 +169,16 @@ TEST(NumberText, WritesFifteenSignificantDigitsInTheLocale) {
     }
 }
 
+TEST(NumberText, TheLargestDoublesReadBackFinite) {
+    const double max = std::numeric_limits<double>::max();
+    for (double v : {max, std::nextafter(max, 0.0), -max, 1.7976931348623151e308}) {
+        const std::string text = NumberText(v);
+        EXPECT_EQ(text, v < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308") << v;
+        EXPECT_TRUE(std::isfinite(FieldValue(text))) << text;
+    }
+    EXPECT_EQ(NumberText(1.7976931348623e308), "1.7976931348623E+308");
+}
+
 TEST(NumberText, HasNoTextForNonFiniteValues) {
     EXPECT_EQ(NumberText(kInf), "");
     EXPECT_EQ(NumberText(-kInf), "");

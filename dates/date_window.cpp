@@ -161,6 +161,7 @@ void Date::BuildControls(QWidget* client) {
     // A dragged thumb changes the position once, when it is released.
     range_->setTracking(false);
     range_->setFocusPolicy(Qt::StrongFocus);
+    range_->installEventFilter(this);
     PlaceWidget(range_, {1920, 720, 1935, 255});
     SetTabIndex(range_, kTabRange);
     Speak(range_, QStringLiteral("Lowest accepted year"));
@@ -363,7 +364,8 @@ void Date::ApplyAnswer(const DateAnswer& answer) {
     }
     if (!answer.grid) return;
     for (std::size_t k = 0; k < kGridCells; ++k) {
-        if (!answer.grid->cells[k].empty()) WriteField(display_[k], answer.grid->cells[k]);
+        if (!answer.grid->cells[k].empty())
+            WriteField(display_[k], std::string(answer.grid->cells[k]));
     }
     WriteField(monthLabel_, answer.grid->monthLabel);
     WriteField(yearLabel_, answer.grid->yearLabel);
@@ -402,6 +404,21 @@ void Date::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool Date::eventFilter(QObject* watched, QEvent* event) {
+    // Qt's scroll bar steps its horizontal arrow keys the way a vertical bar
+    // steps Up and Down, so Right would lower the year; here Right raises it.
+    if (watched == range_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            const bool up = (key->key() == Qt::Key_Right) != range_->isRightToLeft();
+            range_->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                     : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace tempovex

@@ -38,6 +38,8 @@ class Date : public QMainWindow {
     // Enter runs Analyze, the window's default button, unless another
     // button has the focus: then that button is pressed.
     void keyPressEvent(QKeyEvent* event) override;
+    // The scroll bar's Left and Right keys step down and up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildControls(QWidget* client);

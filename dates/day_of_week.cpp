@@ -106,13 +106,14 @@ DateOutcome AnalyzeDate(const DateRequest& request) {
         const int first = (w + 7 - (d - 1) % 7) % 7;
         MonthGrid grid;
         for (int i = 1; i <= days; ++i) {
-            grid.cells[static_cast<std::size_t>(first + i - 1)] = IntegerText(i);
+            grid.cells[static_cast<std::size_t>(first + i - 1)] =
+                kDayEntries[static_cast<std::size_t>(i - 1)];
         }
         grid.monthLabel = std::string(request.month);
         grid.yearLabel = std::string(request.year);
         answer.grid = std::move(grid);
     }
-    return answer;
+    return DateOutcome(std::move(answer));
 }
 
 }  // namespace tempovex

@@ -68,9 +68,10 @@ struct DateRefusal {
 enum class Light { Theoretical, Factual };
 
 // The month laid out: the texts of the 37 grid cells (day numbers from the
-// cell of the 1st on, the others empty) and the heading above it.
+// cell of the 1st on, the others empty; they are the Day entries, so they
+// never dangle) and the heading above it.
 struct MonthGrid {
-    std::array<std::string, kGridCells> cells;
+    std::array<std::string_view, kGridCells> cells;
     std::string monthLabel;  // the month text
     std::string yearLabel;   // the year text exactly as typed, blanks kept
     friend bool operator==(const MonthGrid&, const MonthGrid&) = default;

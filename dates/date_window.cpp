@@ -164,7 +164,7 @@ void Date::BuildControls(QWidget* client) {
     range_->installEventFilter(this);
     PlaceWidget(range_, {1920, 720, 1935, 255});
     SetTabIndex(range_, kTabRange);
-    Speak(range_, QStringLiteral("Lowest accepted year"));
+    Speak(range_, QStringLiteral("Range, lowest accepted year"));
     connect(range_, &QScrollBar::valueChanged, this, &Date::RangeChange);
     MakeLabel(frame, QStringLiteral("RangeLabel"), QStringLiteral("Range"), {3960, 750, 735, 255},
               BoldSans());

@@ -355,7 +355,7 @@ void Date::ApplyRefusal(const DateRefusal& refusal) {
 
 void Date::ApplyAnswer(const DateAnswer& answer) {
     WriteField(output_, answer.dayName);
-    if (answer.light == Light::Theoretical) {
+    if (answer.light == DateLight::Theoretical) {
         SetLight(light1_, true);
         SetLight(light2_, false);
     } else {

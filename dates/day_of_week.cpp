@@ -100,7 +100,7 @@ DateOutcome AnalyzeDate(const DateRequest& request) {
     const int w = Weekday(y, *m, d);
     DateAnswer answer;
     answer.dayName = std::string(kDayNames[static_cast<std::size_t>(w)]);
-    answer.light = y < kFirstFactualYear ? Light::Theoretical : Light::Factual;
+    answer.light = y < kFirstFactualYear ? DateLight::Theoretical : DateLight::Factual;
     if (request.calendar) {
         const int days = Limits(request.month, static_cast<std::int16_t>(y));
         const int first = (w + 7 - (d - 1) % 7) % 7;

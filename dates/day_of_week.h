@@ -65,7 +65,7 @@ struct DateRefusal {
     friend bool operator==(const DateRefusal&, const DateRefusal&) = default;
 };
 
-enum class Light { Theoretical, Factual };
+enum class DateLight { Theoretical, Factual };
 
 // The month laid out: the texts of the 37 grid cells (day numbers from the
 // cell of the 1st on, the others empty; they are the Day entries, so they
@@ -79,7 +79,7 @@ struct MonthGrid {
 
 struct DateAnswer {
     std::string dayName;  // "Sunday" to "Saturday"
-    Light light = Light::Factual;
+    DateLight light = DateLight::Factual;
     std::optional<MonthGrid> grid;  // only when the calendar is wanted
     friend bool operator==(const DateAnswer&, const DateAnswer&) = default;
 };

@@ -15,7 +15,7 @@ void PrintTo(const DateRefusal& r, std::ostream* out) {
          << ", first month " << r.firstMonth << ", clear year " << r.clearYear;
 }
 void PrintTo(const DateAnswer& a, std::ostream* out) {
-    *out << a.dayName << (a.light == Light::Theoretical ? ", theoretical" : ", factual");
+    *out << a.dayName << (a.light == DateLight::Theoretical ? ", theoretical" : ", factual");
     if (!a.grid) return;
     *out << ", grid";
     for (const std::string_view cell : a.grid->cells) *out << ' ' << (cell.empty() ? "." : cell);
@@ -90,44 +90,44 @@ TEST(AnalyzeDate, NamesTheWeekdayAndLightsTheRightLight) {
     struct Row {
         DateRequest request;
         const char* dayName;
-        Light light;
+        DateLight light;
     };
     const Row rows[] = {
-        {{"1", "January", "2000", 1980}, "Saturday", Light::Factual},
-        {{"29", "February", "2000", 1980}, "Tuesday", Light::Factual},
-        {{"29", "February", "2004", 1980}, "Sunday", Light::Factual},
-        {{"29", "February", "1600", 1}, "Tuesday", Light::Factual},
-        {{"15", "January", "2024", 1980}, "Monday", Light::Factual},
-        {{"31", "December", "1999", 1980}, "Friday", Light::Factual},
-        {{"31", "December", "3000", 1980}, "Wednesday", Light::Factual},
-        {{"1", "January", "1", 1}, "Monday", Light::Theoretical},
-        {{"15", "October", "1582", 1}, "Friday", Light::Theoretical},
-        {{"1", "January", "1583", 1}, "Saturday", Light::Factual},
-        {{"31", "May", "2000", 1}, "Wednesday", Light::Factual},
+        {{"1", "January", "2000", 1980}, "Saturday", DateLight::Factual},
+        {{"29", "February", "2000", 1980}, "Tuesday", DateLight::Factual},
+        {{"29", "February", "2004", 1980}, "Sunday", DateLight::Factual},
+        {{"29", "February", "1600", 1}, "Tuesday", DateLight::Factual},
+        {{"15", "January", "2024", 1980}, "Monday", DateLight::Factual},
+        {{"31", "December", "1999", 1980}, "Friday", DateLight::Factual},
+        {{"31", "December", "3000", 1980}, "Wednesday", DateLight::Factual},
+        {{"1", "January", "1", 1}, "Monday", DateLight::Theoretical},
+        {{"15", "October", "1582", 1}, "Friday", DateLight::Theoretical},
+        {{"1", "January", "1583", 1}, "Saturday", DateLight::Factual},
+        {{"31", "May", "2000", 1}, "Wednesday", DateLight::Factual},
         // Both ends of the range are accepted.
-        {{"1", "January", "1583", 1583}, "Saturday", Light::Factual},
-        {{"1", "January", "3000", 1583}, "Wednesday", Light::Factual},
-        {{"1", "January", "2999", 2999}, "Tuesday", Light::Factual},
+        {{"1", "January", "1583", 1583}, "Saturday", DateLight::Factual},
+        {{"1", "January", "3000", 1583}, "Wednesday", DateLight::Factual},
+        {{"1", "January", "2999", 2999}, "Tuesday", DateLight::Factual},
         // The year is the number its text begins with, rounded halves to even.
-        {{"1", "January", "99.5", 1}, "Friday", Light::Theoretical},  // the year 100
-        {{"1", "January", "100", 100}, "Friday", Light::Theoretical},
-        {{"1", "January", "12.5", 12}, "Sunday", Light::Theoretical},  // the year 12
-        {{"1", "January", "12", 1}, "Sunday", Light::Theoretical},
-        {{"1", "January", "13.5", 14}, "Wednesday", Light::Theoretical},  // the year 14
-        {{"1", "January", " 2 0", 1}, "Wednesday", Light::Theoretical},   // blanks skipped: 20
-        {{"1", "January", "2e3", 1}, "Saturday", Light::Factual},
-        {{"1", "January", "2000abc", 1}, "Saturday", Light::Factual},
-        {{"1", "January", "&H7D0", 1}, "Saturday", Light::Factual},     // 2000
-        {{"1", "January", "3000.5", 1}, "Wednesday", Light::Factual},   // the year 3000
-        {{"1", "January", "1582.5", 1}, "Friday", Light::Theoretical},  // the year 1582
-        {{"1", "January", "1583.5", 1}, "Sunday", Light::Factual},      // the year 1584
+        {{"1", "January", "99.5", 1}, "Friday", DateLight::Theoretical},  // the year 100
+        {{"1", "January", "100", 100}, "Friday", DateLight::Theoretical},
+        {{"1", "January", "12.5", 12}, "Sunday", DateLight::Theoretical},  // the year 12
+        {{"1", "January", "12", 1}, "Sunday", DateLight::Theoretical},
+        {{"1", "January", "13.5", 14}, "Wednesday", DateLight::Theoretical},  // the year 14
+        {{"1", "January", " 2 0", 1}, "Wednesday", DateLight::Theoretical},   // blanks skipped: 20
+        {{"1", "January", "2e3", 1}, "Saturday", DateLight::Factual},
+        {{"1", "January", "2000abc", 1}, "Saturday", DateLight::Factual},
+        {{"1", "January", "&H7D0", 1}, "Saturday", DateLight::Factual},     // 2000
+        {{"1", "January", "3000.5", 1}, "Wednesday", DateLight::Factual},   // the year 3000
+        {{"1", "January", "1582.5", 1}, "Friday", DateLight::Theoretical},  // the year 1582
+        {{"1", "January", "1583.5", 1}, "Sunday", DateLight::Factual},      // the year 1584
         // The locale's separator is read as a decimal point too.
-        {{"1", "January", "1999,5", 1, false, ","}, "Saturday", Light::Factual},  // 2000
-        {{"1", "January", "1999,5", 1, false, "."}, "Friday", Light::Factual},    // 1999
+        {{"1", "January", "1999,5", 1, false, ","}, "Saturday", DateLight::Factual},  // 2000
+        {{"1", "January", "1999,5", 1, false, "."}, "Friday", DateLight::Factual},    // 1999
         // A range position outside the scroll bar's is taken at its nearer end.
-        {{"1", "January", "1", 0}, "Monday", Light::Theoretical},
-        {{"1", "January", "1", -40000}, "Monday", Light::Theoretical},
-        {{"1", "January", "3000", 40000}, "Wednesday", Light::Factual},
+        {{"1", "January", "1", 0}, "Monday", DateLight::Theoretical},
+        {{"1", "January", "1", -40000}, "Monday", DateLight::Theoretical},
+        {{"1", "January", "3000", 40000}, "Wednesday", DateLight::Factual},
     };
     for (const Row& row : rows) {
         const DateAnswer expected{row.dayName, row.light, std::nullopt};
@@ -137,7 +137,7 @@ TEST(AnalyzeDate, NamesTheWeekdayAndLightsTheRightLight) {
 
 TEST(AnalyzeDate, RangePositionsOutsideTheBarAreTakenAtItsEnds) {
     EXPECT_EQ(AnalyzeDate({"1", "January", "2999", 5000}),
-              DateOutcome(DateAnswer{"Tuesday", Light::Factual, {}}));
+              DateOutcome(DateAnswer{"Tuesday", DateLight::Factual, {}}));
     EXPECT_EQ(AnalyzeDate({"1", "January", "2998", 5000}), DateOutcome(kOutOfRange));
     EXPECT_EQ(AnalyzeDate({"1", "January", "0", -5}), DateOutcome(kOutOfRange));
 }
@@ -201,7 +201,7 @@ TEST(AnalyzeDate, AgreesWithTheStandardCalendarOnEveryDate) {
     };
     for (int y = 1; y <= 3000; ++y) {
         const std::string yearText = std::to_string(y);
-        const Light light = y < 1583 ? Light::Theoretical : Light::Factual;
+        const DateLight light = y < 1583 ? DateLight::Theoretical : DateLight::Factual;
         for (unsigned m = 1; m <= 12; ++m) {
             const year_month ym = year{y} / month{m};
             const auto first = weekday{sys_days{ym / 1}}.c_encoding();

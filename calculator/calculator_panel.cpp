@@ -72,14 +72,12 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QGroupBox(parent) {
          "First set, minutes"},
         {2, InWindow(1800, 600, 1455, 375), 8, false, "Enter Seconds", 2, "First set, seconds"},
         {9, {960, 1560, 615, 375}, 3, false, "Enter Another Set", 49, "Constant"},
-        {3, InWindow(360, 1560, 615, 375), 3, false, "Enter Another Set", 7,
-         "Second set, hours"},
+        {3, InWindow(360, 1560, 615, 375), 3, false, "Enter Another Set", 7, "Second set, hours"},
         {4, InWindow(1080, 1560, 615, 375), 3, false, "Enter Another Set", 8,
          "Second set, minutes"},
         {5, InWindow(1800, 1560, 1455, 375), 8, false, "Enter Another Set", 9,
          "Second set, seconds"},
-        {6, InWindow(360, 2760, 615, 375), 3, true, "Result Displayed Here", 11,
-         "Result, hours"},
+        {6, InWindow(360, 2760, 615, 375), 3, true, "Result Displayed Here", 11, "Result, hours"},
         {7, InWindow(1080, 2760, 615, 375), 3, true, "Result Displayed Here", 12,
          "Result, minutes"},
         {8, InWindow(1800, 2760, 1455, 375), 9, true, "Result Displayed Here", 13,
@@ -87,8 +85,9 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QGroupBox(parent) {
     };
     for (const FieldRow& row : fields) {
         const QString toolTip = QString::fromLatin1(row.toolTip);
-        QLineEdit* f = MakeField(this, QStringLiteral("Display(%1)").arg(row.index), row.place,
-                                 field, FieldSpec{row.maxLength, row.readOnly, true, toolTip, row.tab});
+        QLineEdit* f =
+            MakeField(this, QStringLiteral("Display(%1)").arg(row.index), row.place, field,
+                      FieldSpec{row.maxLength, row.readOnly, true, toolTip, row.tab});
         f->setAccessibleName(QString::fromLatin1(row.spoken));
         f->setAccessibleDescription(toolTip);
         display_[static_cast<std::size_t>(row.index)] = f;
@@ -107,24 +106,30 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QGroupBox(parent) {
     const ButtonRow buttons[] = {
         {"Command1", "+", InWindow(3600, 720, 615, 375), SansSerifFont(18), "Add", 3, "Add",
          &CalculatorPanel::Command1Click},
-        {"Command2", "-", InWindow(3600, 1400, 615, 375), SansSerifFont(24), "Minus", 4,
-         "Subtract", &CalculatorPanel::Command2Click},
+        {"Command2", "-", InWindow(3600, 1400, 615, 375), SansSerifFont(24), "Minus", 4, "Subtract",
+         &CalculatorPanel::Command2Click},
         {"Command3", "X", InWindow(3600, 2080, 615, 375), SansSerifFont(9.75),
          "Multiply (With A Constant)", 5, "Multiply", &CalculatorPanel::Command3Click},
         {"Command4", "/", InWindow(3600, 2760, 615, 375), SansSerifFont(9.75),
          "Divide (By A Constant)", 6, "Divide", &CalculatorPanel::Command4Click},
         {"Command5", "=", InWindow(1080, 2160, 615, 375), SansSerifFont(13.5, {.bold = false}),
          "Calculate", 10, "Calculate", &CalculatorPanel::Command5Click},
-        {"Command6", "Clear", InWindow(360, 3360, 1335, 375), SansSerifFont(8.25), "", 14,
-         "Clear", &CalculatorPanel::Command6Click},
-        {"Command7", "Pass Value", {1680, 3360, 1455, 375}, SansSerifFont(8.25),
-         "Send Result To The Top", 15, "Pass value", &CalculatorPanel::Command7Click},
+        {"Command6", "Clear", InWindow(360, 3360, 1335, 375), SansSerifFont(8.25), "", 14, "Clear",
+         &CalculatorPanel::Command6Click},
+        {"Command7",
+         "Pass Value",
+         {1680, 3360, 1455, 375},
+         SansSerifFont(8.25),
+         "Send Result To The Top",
+         15,
+         "Pass value",
+         &CalculatorPanel::Command7Click},
     };
     for (const ButtonRow& row : buttons) {
         const QString toolTip = QString::fromLatin1(row.toolTip);
-        QPushButton* b = MakeButton(this, QString::fromLatin1(row.name),
-                                    QString::fromLatin1(row.caption), row.place, row.font,
-                                    toolTip, row.tab);
+        QPushButton* b =
+            MakeButton(this, QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
+                       row.place, row.font, toolTip, row.tab);
         b->setAccessibleName(QString::fromLatin1(row.spoken));
         b->setAccessibleDescription(toolTip);
         connect(b, &QPushButton::clicked, this, row.handler);
@@ -176,9 +181,13 @@ void CalculatorPanel::ChooseConstant(const QString& sign, const QString& toolTip
     label4_->show();
 }
 
-void CalculatorPanel::Command1Click() { ChooseAdditive(QStringLiteral("+")); }
+void CalculatorPanel::Command1Click() {
+    ChooseAdditive(QStringLiteral("+"));
+}
 
-void CalculatorPanel::Command2Click() { ChooseAdditive(QStringLiteral("-")); }
+void CalculatorPanel::Command2Click() {
+    ChooseAdditive(QStringLiteral("-"));
+}
 
 void CalculatorPanel::Command3Click() {
     ChooseConstant(QStringLiteral("x"), QStringLiteral("Enter A Value To Be Multiplied With"));
@@ -215,7 +224,9 @@ void CalculatorPanel::Command5Click() {
     }
 }
 
-void CalculatorPanel::Command6Click() { ClearValues(); }
+void CalculatorPanel::Command6Click() {
+    ClearValues();
+}
 
 void CalculatorPanel::Command7Click() {
     const std::string hours = FieldText(display_[6]);

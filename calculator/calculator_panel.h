@@ -15,13 +15,13 @@ namespace tempovex {
 
 class CalculatorPanel : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     explicit CalculatorPanel(QWidget* parent);
 
     // Empties every field and the sign and brings back the second set.
     void ClearValues();
 
-private:
+  private:
     void Command1Click();  // "+"
     void Command2Click();  // "-"
     void Command3Click();  // "X"

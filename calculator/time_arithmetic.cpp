@@ -35,7 +35,9 @@ CalculationOutcome CalculationOutcome::OperatorRequest() {
     return outcome;
 }
 
-CalculationOutcome CalculationOutcome::NoEffect() { return {}; }
+CalculationOutcome CalculationOutcome::NoEffect() {
+    return {};
+}
 
 std::ostream& operator<<(std::ostream& out, const CalculationOutcome& outcome) {
     using Kind = CalculationOutcome::Kind;
@@ -113,7 +115,9 @@ std::optional<std::int32_t> WholeSecondsOfSum(const TimeSet& a, const TimeSet& b
     return static_cast<std::int32_t>(whole);
 }
 
-CalculationOutcome Excess() { return CalculationOutcome::Refusal(kExcessHours, true); }
+CalculationOutcome Excess() {
+    return CalculationOutcome::Refusal(kExcessHours, true);
+}
 
 }  // namespace
 

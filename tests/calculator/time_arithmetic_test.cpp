@@ -40,14 +40,17 @@ std::string Describe(const Press& p) {
 void ExpectAll(const std::initializer_list<Case>& cases, const char* separator = ".") {
     for (const Case& c : cases) {
         const Press& p = c.press;
-        EXPECT_EQ(Calculate(p.sign, p.h1, p.m1, p.s1, p.h2, p.m2, p.s2, p.k, separator),
-                  c.expected)
+        EXPECT_EQ(Calculate(p.sign, p.h1, p.m1, p.s1, p.h2, p.m2, p.s2, p.k, separator), c.expected)
             << Describe(p);
     }
 }
 
-Outcome R(const char* h, const char* m, const char* s) { return Outcome::Result(h, m, s); }
-Outcome Refused(std::string_view message) { return Outcome::Refusal(message, true); }
+Outcome R(const char* h, const char* m, const char* s) {
+    return Outcome::Result(h, m, s);
+}
+Outcome Refused(std::string_view message) {
+    return Outcome::Refusal(message, true);
+}
 
 TEST(Calculate, AddsAndCarriesIntoMinutesAndHours) {
     ExpectAll({
@@ -156,8 +159,7 @@ TEST(Calculate, RefusesNegativeValuesAndNegativeResults) {
         });
     }
     ExpectAll({
-        {{"-", "1", "00", "00", "1", "00", "01", ""},
-         Outcome::Refusal(kNegativeResult, false)},
+        {{"-", "1", "00", "00", "1", "00", "01", ""}, Outcome::Refusal(kNegativeResult, false)},
         // A negative constant would be shown as a wrong negative time.
         {{"x", "1", "30", "00", "", "", "", "-1"}, Refused(kNoNegatives)},
         {{"x", "0", "00", "10", "", "", "", "-0.5"}, Refused(kNoNegatives)},
@@ -240,18 +242,12 @@ struct SplitCase {
 
 TEST(SplitTotalSeconds, SplitsByTheFloor) {
     const SplitCase cases[] = {
-        {0, {0, 0, 0}},
-        {3660, {1, 1, 0}},
-        {5400, {1, 30, 0}},
-        {3599.5, {0, 59, 59.5}},
-        {86399, {23, 59, 59}},
-        {-5400, {-2, 30, 0}},
-        {-5, {-1, 59, 55}},
-        {514.28571428571428, {0, 8, 34.2857143}},
-        {59.99999996, {0, 1, 0}},
-        {3599.99999996, {1, 0, 0}},
-        {0.00000004, {0, 0, 0}},
-        {0.00000016, {0, 0, 0.0000002}},
+        {0, {0, 0, 0}},           {3660, {1, 1, 0}},
+        {5400, {1, 30, 0}},       {3599.5, {0, 59, 59.5}},
+        {86399, {23, 59, 59}},    {-5400, {-2, 30, 0}},
+        {-5, {-1, 59, 55}},       {514.28571428571428, {0, 8, 34.2857143}},
+        {59.99999996, {0, 1, 0}}, {3599.99999996, {1, 0, 0}},
+        {0.00000004, {0, 0, 0}},  {0.00000016, {0, 0, 0.0000002}},
     };
     for (const SplitCase& c : cases) {
         EXPECT_EQ(SplitTotalSeconds(c.total), c.expected) << c.total;

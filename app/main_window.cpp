@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVariant>
@@ -31,6 +32,7 @@ Main::Main(QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Tempovex v2"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tempovex.svg")));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("MainClient"));
@@ -79,8 +81,8 @@ void Main::BuildMenus() {
     addItem(options, "StdMilItem", QStringLiteral("&Standard\\Military Time Converter"),
             &Main::StdMilItemClick);
     addItem(options, "DAEItem", QStringLiteral("&Date Analysis Engine"), &Main::DAEItemClick);
-    hfcItem_ = addItem(options, "HFCItem", QStringLiteral("&Hide Fraction Section"),
-                       &Main::HFCItemClick);
+    hfcItem_ =
+        addItem(options, "HFCItem", QStringLiteral("&Hide Fraction Section"), &Main::HFCItemClick);
     hfcItem_->setCheckable(true);
     // The check mark is the handler's to set, not the menu's.
     hfcItem_->setChecked(false);
@@ -94,11 +96,17 @@ void Main::mnuExitItemClick() {
     QCoreApplication::quit();
 }
 
-void Main::StdMilItemClick() { OpenWindow(stdMil_); }
+void Main::StdMilItemClick() {
+    OpenWindow(stdMil_);
+}
 
-void Main::DAEItemClick() { OpenWindow(date_, static_cast<QWidget*>(this)); }
+void Main::DAEItemClick() {
+    OpenWindow(date_, static_cast<QWidget*>(this));
+}
 
-void Main::mnuAboutItemClick() { OpenWindow(about_); }
+void Main::mnuAboutItemClick() {
+    OpenWindow(about_);
+}
 
 void Main::HFCItemClick() {
     // QAction has already flipped its check mark; the new state says what to do.

@@ -32,7 +32,6 @@ Main::Main(QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Tempovex v2"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tempovex.svg")));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("MainClient"));
@@ -54,6 +53,24 @@ Main::Main(QWidget* parent)
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
+    }
+}
+
+void Main::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (iconPending_) {
+        iconPending_ = false;
+        // The program's icon is drawn from SVG, whose plugin takes a good
+        // part of the start-up time; it is loaded once the window has first
+        // been painted, for every window of the program at once.
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                // Hands the finished picture to the window system first.
+                QGuiApplication::sync();
+                QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tempovex.svg")));
+            },
+            Qt::QueuedConnection);
     }
 }
 

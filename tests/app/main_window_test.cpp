@@ -88,7 +88,8 @@ class MainWindowTest : public QObject {
         const Qt::WindowFlags flags = main.windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!main.windowIcon().isNull());
+        // The icon follows the first picture.
+        QTRY_VERIFY(!main.windowIcon().isNull());
         QVERIFY(QFile::exists(QStringLiteral(":/icons/tempovex.svg")));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         // Centred before the window frame is known, so off by half of it.

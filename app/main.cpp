@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "app/main_window.h"
 
@@ -8,7 +7,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tempovex"));
     QApplication::setApplicationVersion(QStringLiteral("2.1"));
     QApplication::setDesktopFileName(QStringLiteral("org.tempovex.Tempovex"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tempovex.svg")));
 
     tempovex::Main main;
     main.show();

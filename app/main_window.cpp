@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVariant>
@@ -55,6 +56,24 @@ Main::Main(QWidget* parent)
     }
 }
 
+void Main::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (iconPending_) {
+        iconPending_ = false;
+        // The program's icon is drawn from SVG, whose plugin takes a good
+        // part of the start-up time; it is loaded once the window has first
+        // been painted, for every window of the program at once.
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                // Hands the finished picture to the window system first.
+                QGuiApplication::sync();
+                QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tempovex.svg")));
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void Main::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
@@ -79,8 +98,8 @@ void Main::BuildMenus() {
     addItem(options, "StdMilItem", QStringLiteral("&Standard\\Military Time Converter"),
             &Main::StdMilItemClick);
     addItem(options, "DAEItem", QStringLiteral("&Date Analysis Engine"), &Main::DAEItemClick);
-    hfcItem_ = addItem(options, "HFCItem", QStringLiteral("&Hide Fraction Section"),
-                       &Main::HFCItemClick);
+    hfcItem_ =
+        addItem(options, "HFCItem", QStringLiteral("&Hide Fraction Section"), &Main::HFCItemClick);
     hfcItem_->setCheckable(true);
     // The check mark is the handler's to set, not the menu's.
     hfcItem_->setChecked(false);
@@ -94,11 +113,17 @@ void Main::mnuExitItemClick() {
     QCoreApplication::quit();
 }
 
-void Main::StdMilItemClick() { OpenWindow(stdMil_); }
+void Main::StdMilItemClick() {
+    OpenWindow(stdMil_);
+}
 
-void Main::DAEItemClick() { OpenWindow(date_, static_cast<QWidget*>(this)); }
+void Main::DAEItemClick() {
+    OpenWindow(date_, static_cast<QWidget*>(this));
+}
 
-void Main::mnuAboutItemClick() { OpenWindow(about_); }
+void Main::mnuAboutItemClick() {
+    OpenWindow(about_);
+}
 
 void Main::HFCItemClick() {
     // QAction has already flipped its check mark; the new state says what to do.

@@ -18,14 +18,17 @@ class StdMil;
 
 class Main : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Main(QWidget* parent = nullptr);
 
     CalculatorPanel* Calculator() const { return calculator_; }
     FractionConverter* Converter() const { return converter_; }
     FractionCreator* Creator() const { return creator_; }
 
-private:
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
     void BuildMenus();
     void mnuExitItemClick();
     void StdMilItemClick();
@@ -39,6 +42,7 @@ private:
     FractionConverter* converter_ = nullptr;
     FractionCreator* creator_ = nullptr;
     QAction* hfcItem_ = nullptr;
+    bool iconPending_ = true;
 
     QPointer<Date> date_;
     QPointer<frmAbout> about_;

@@ -1,0 +1,180 @@
+#include "calculator/time_arithmetic.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "common/numbers.h"
+
+namespace tempovex {
+
+CalculationOutcome CalculationOutcome::Result(std::string hours, std::string minutes,
+                                              std::string seconds) {
+    CalculationOutcome outcome;
+    outcome.kind = Kind::Result;
+    outcome.hours = std::move(hours);
+    outcome.minutes = std::move(minutes);
+    outcome.seconds = std::move(seconds);
+    return outcome;
+}
+
+CalculationOutcome CalculationOutcome::Refusal(std::string_view message, bool clears) {
+    CalculationOutcome outcome;
+    outcome.kind = Kind::Refusal;
+    outcome.message = std::string(message);
+    outcome.clears = clears;
+    return outcome;
+}
+
+CalculationOutcome CalculationOutcome::OperatorRequest() {
+    CalculationOutcome outcome;
+    outcome.kind = Kind::OperatorRequest;
+    return outcome;
+}
+
+CalculationOutcome CalculationOutcome::NoEffect() {
+    return {};
+}
+
+std::ostream& operator<<(std::ostream& out, const CalculationOutcome& outcome) {
+    using Kind = CalculationOutcome::Kind;
+    switch (outcome.kind) {
+        case Kind::Result:
+            return out << "Result(\"" << outcome.hours << "\", \"" << outcome.minutes << "\", \""
+                       << outcome.seconds << "\")";
+        case Kind::Refusal:
+            return out << "Refusal(\"" << outcome.message << "\", "
+                       << (outcome.clears ? "clears" : "keeps") << ")";
+        case Kind::OperatorRequest:
+            return out << "OperatorRequest";
+        case Kind::NoEffect:
+            return out << "NoEffect";
+    }
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const SplitTime& split) {
+    return out << "{" << split.hours << " h, " << split.minutes << " min, " << split.seconds
+               << " s}";
+}
+
+SplitTime SplitTotalSeconds(double T) {
+    if (!std::isfinite(T)) return {T, 0, 0.0};
+    const double q = T / 3600.0;
+    SplitTime split;
+    split.hours = Floor(q);
+    // q - hours lies in [0, 1) for every finite q, so this is 0 to 59 and the
+    // conversion cannot leave the 32-bit range.
+    split.minutes = static_cast<std::int32_t>(Floor(60.0 * (q - split.hours)));
+    split.seconds = RoundToPlaces((T - 3600.0 * split.hours) - 60.0 * split.minutes, 7);
+    // The binary fraction of q often leaves a whole minute one short, and a
+    // total a hair below a whole minute rounds up to 60 seconds: carry.
+    if (split.seconds == 60.0) {
+        split.seconds = 0.0;
+        split.minutes += 1;
+    }
+    // Likewise a total a hair below a whole hour leaves 59 minutes that the
+    // carry above turns into 60.
+    if (split.minutes == 60) {
+        split.minutes = 0;
+        split.hours += 1.0;
+    }
+    return split;
+}
+
+namespace {
+
+constexpr double kHoursLimit = 999.0;
+
+struct TimeSet {
+    double hours;
+    double minutes;
+    double seconds;
+
+    double TotalSeconds() const { return 3600.0 * hours + 60.0 * minutes + seconds; }
+    bool IsFinite() const {
+        return std::isfinite(hours) && std::isfinite(minutes) && std::isfinite(seconds);
+    }
+};
+
+// The whole-hour and whole-minute part of "+" is 32-bit integer arithmetic;
+// nothing when a step leaves that range (every such sum is far beyond the
+// 999-hour limit anyway).
+std::optional<std::int32_t> WholeSecondsOfSum(const TimeSet& a, const TimeSet& b) {
+    const std::optional<std::int32_t> hsum = ToInt32(a.hours + b.hours);
+    const std::optional<std::int32_t> msum = ToInt32(a.minutes + b.minutes);
+    if (!hsum || !msum) return std::nullopt;
+    const std::int64_t whole = std::int64_t{*hsum} * 3600 + std::int64_t{*msum} * 60;
+    if (whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(whole);
+}
+
+CalculationOutcome Excess() {
+    return CalculationOutcome::Refusal(kExcessHours, true);
+}
+
+}  // namespace
+
+CalculationOutcome Calculate(std::string_view sign, std::string_view H1, std::string_view M1,
+                             std::string_view S1, std::string_view H2, std::string_view M2,
+                             std::string_view S2, std::string_view K,
+                             std::string_view decimalSeparator) {
+    const TimeSet first{FieldValue(H1, decimalSeparator), FieldValue(M1, decimalSeparator),
+                        FieldValue(S1, decimalSeparator)};
+    const TimeSet second{FieldValue(H2, decimalSeparator), FieldValue(M2, decimalSeparator),
+                         FieldValue(S2, decimalSeparator)};
+    const bool additive = sign == "+" || sign == "-";
+
+    if (!IsWhole(first.hours) || !IsWhole(second.hours) || !IsWhole(first.minutes) ||
+        (additive && !IsWhole(second.minutes))) {
+        return CalculationOutcome::Refusal(kNoFractions, true);
+    }
+    if (first.hours < 0 || second.hours < 0 || first.minutes < 0 || second.minutes < 0 ||
+        first.seconds < 0 || second.seconds < 0) {
+        return CalculationOutcome::Refusal(kNoNegatives, true);
+    }
+    if (sign.empty()) return CalculationOutcome::OperatorRequest();
+    const bool constant = sign == "x" || sign == "/";
+    if (!additive && !constant) return CalculationOutcome::NoEffect();
+
+    // A field beyond the double range (such as "1e999") has no total to show.
+    if (!first.IsFinite() || !second.IsFinite()) return Excess();
+
+    double total = 0;
+    if (sign == "+") {
+        const std::optional<std::int32_t> whole = WholeSecondsOfSum(first, second);
+        if (!whole) return Excess();
+        total = static_cast<double>(*whole) + (first.seconds + second.seconds);
+    } else if (sign == "-") {
+        const double a = first.TotalSeconds();
+        const double b = second.TotalSeconds();
+        if (a < b) return CalculationOutcome::Refusal(kNegativeResult, false);
+        total = a - b;
+    } else {
+        const double k = FieldValue(K, decimalSeparator);
+        // The h:m:s fields cannot show a negative total truthfully, and every
+        // other way to one is refused as well.
+        if (k < 0) return CalculationOutcome::Refusal(kNoNegatives, true);
+        if (sign == "/" && k == 0) return CalculationOutcome::Refusal(kDivideByZero, true);
+        if (!std::isfinite(k)) return Excess();
+        const double product = first.TotalSeconds();
+        total = sign == "x" ? product * k : product / k;
+    }
+    if (!std::isfinite(total)) return Excess();
+
+    const SplitTime split = SplitTotalSeconds(total);
+    // Checked under every operator: the three-character hours field could
+    // not show more, so a longer result would be shown wrong.
+    if (split.hours > kHoursLimit || !std::isfinite(split.seconds)) return Excess();
+    return CalculationOutcome::Result(NumberText(split.hours, decimalSeparator),
+                                      IntegerText(split.minutes),
+                                      NumberText(split.seconds, decimalSeparator));
+}
+
+}  // namespace tempovex

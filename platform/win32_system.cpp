@@ -1,7 +1,10 @@
 #include "platform/win32_system.h"
 
-#include <shellapi.h>
+// windows.h first: the other system headers build on it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include <string>
 #include <vector>

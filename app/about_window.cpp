@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -95,6 +96,23 @@ QWidget* MakeLine(QWidget* parent, const QString& name, Place place, const QColo
     return line;
 }
 
+// The credit line and the feedback address are settings of the build and
+// may be longer than their places: such a label keeps its right edge and
+// grows to the left, up to leftmost (in pixels); what still does not fit ends
+// in an ellipsis. True when the text had to be cut.
+bool FitLeftwards(QLabel* label, int leftmost) {
+    const QString text = label->text();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 1;
+    if (needed <= label->width()) return false;
+    const int right = label->geometry().right() + 1;
+    const int widest = std::max(right - leftmost, label->width());
+    const int width = std::min(needed, widest);
+    label->setGeometry(right - width, label->y(), width, label->height());
+    if (needed <= widest) return false;
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
+    return true;
+}
+
 }  // namespace
 
 frmAbout::frmAbout() : ownSystem_(DefaultSystemAccess()), system_(*ownSystem_) {
@@ -112,6 +130,9 @@ void frmAbout::Build() {
     // or maximise button.
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A tool window would not keep the program running on its own once Main
+    // is closed; this one does, like every other window of the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tempovex v2"));
     setModal(false);
@@ -139,9 +160,13 @@ void frmAbout::Build() {
 
     MakeLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Version 2.1"),
               {1080, 600, 1365, 225}, bold);
-    MakeLabel(this, QStringLiteral("Label1"), kCreditLine, {3720, 600, 1935, 255}, bold);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Send comments or feedback to"),
-              {120, 960, 5415, 255}, bold);
+    QLabel* label1 =
+        MakeLabel(this, QStringLiteral("Label1"), kCreditLine, {3720, 600, 1935, 255}, bold);
+    label1->setAccessibleName(kCreditLine);
+    if (FitLeftwards(label1, Twips(1080 + 1365 + 120))) label1->setToolTip(kCreditLine);
+    QLabel* label2 =
+        MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Send comments or feedback to"),
+                  {120, 960, 5415, 255}, bold);
 
     auto* label3 = new LinkLabel(kFeedbackAddress, this, [this] { Label3Click(); });
     label3->setObjectName(QStringLiteral("Label3"));
@@ -152,8 +177,12 @@ void frmAbout::Build() {
     label3->setToolTip(QStringLiteral("Click Once"));
     label3->setAccessibleName(QStringLiteral("Send feedback by mail to ") + kFeedbackAddress);
     label3->setAccessibleDescription(QStringLiteral("Click Once"));
-    // Drawn over the end of Label2's line, as a link within the sentence.
+    // Drawn over the end of Label2's line, as a link within the sentence,
+    // never over the sentence itself.
     label3->raise();
+    const QFontMetrics sentence = label2->fontMetrics();
+    FitLeftwards(label3,
+                 label2->x() + sentence.horizontalAdvance(label2->text() + QLatin1Char(' ')));
 
     MakeLine(this, QStringLiteral("Line1(0)"), {0, 1320, 5760, 2}, Qt::white);
     MakeLine(this, QStringLiteral("Line1(1)"), {0, 1440, 5760, 1}, QColor(128, 128, 128));

@@ -95,14 +95,14 @@ class DesktopSystemTest : public QObject {
         QCOMPARE(WaitForRecord(Record()), QStringList{"info-overview"});
     }
 
-    // The command line is split into words, never handed to a shell: quotes
-    // group, and ; $ and > reach the program as they are.
+    // The command line is split into words, never handed to a shell: double
+    // quotes group, and ; $ and > reach the program as they are.
     void startsWithoutAShell() {
         const QString program = programs_.path() + "/a folder/tool";
         QVERIFY(QDir().mkpath(programs_.path() + "/a folder"));
         WriteProgram(program, Record());
         DesktopSystem system;
-        const QString line = "\"" + program + "\" one \"two words\" ';' '$HOME' '>x'";
+        const QString line = "\"" + program + "\" one \"two words\" ; $HOME >x";
         QVERIFY(system.StartProgram(line.toStdString()));
         QCOMPARE(WaitForRecord(Record()), (QStringList{"one", "two words", ";", "$HOME", ">x"}));
     }

@@ -41,10 +41,6 @@ void MemoryRegistry::SetDword(RegistryRoot root, const std::string& key, const s
               static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)});
 }
 
-void MemoryRegistry::RemoveKey(RegistryRoot root, const std::string& name) {
-    keys_.erase({root, Lower(name)});
-}
-
 long MemoryRegistry::OpenKey(RegistryRoot root, const std::string& name, std::uint32_t access,
                              RegistryKey& key) {
     const KeyId id{root, Lower(name)};
@@ -61,7 +57,6 @@ long MemoryRegistry::QueryValue(RegistryKey key, const std::string& valueName, s
     const auto open = open_.find(key);
     if (open == open_.end()) return kErrorInvalidHandle;
     const auto found = keys_.find(open->second);
-    // A key removed while open reads as having no values.
     if (found == keys_.end()) return kErrorFileNotFound;
     const auto value = found->second.values.find(Lower(valueName));
     if (value == found->second.values.end()) return kErrorFileNotFound;

@@ -34,7 +34,6 @@ class MemoryRegistry {
                  const std::string& text, bool terminated = true, std::uint32_t type = kRegSz);
     void SetDword(RegistryRoot root, const std::string& key, const std::string& name,
                   std::uint32_t value);
-    void RemoveKey(RegistryRoot root, const std::string& name);
 
     long OpenKey(RegistryRoot root, const std::string& name, std::uint32_t access,
                  RegistryKey& key);

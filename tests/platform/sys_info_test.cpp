@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct ValueCase {
     bool found;
     std::string text;  // KeyVal after the call
 };
+
+// Failure messages name the row.
+void PrintTo(const ValueCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class GetKeyValueTest : public testing::TestWithParam<ValueCase> {};
 
@@ -154,6 +160,10 @@ void SetFolder(MemorySystem& s, bool withFile = true) {
         s.AddOrdinaryFile(kFolderProgram);
         s.AllowStart(kFolderProgram);
     }
+}
+
+void PrintTo(const LookupCase& row, std::ostream* out) {
+    *out << row.name;
 }
 
 class StartSysInfoLookupTest : public testing::TestWithParam<LookupCase> {};

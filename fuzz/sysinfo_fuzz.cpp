@@ -44,13 +44,13 @@ constexpr const char* kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char* kFolderValue = "MSINFO";
 
 // Sizes around the buffer's, and a few small ones, most of the time; any
-// size up to twice the buffer otherwise.
+// size up to a little over twice the buffer's otherwise.
 constexpr std::uint32_t kSizes[] = {0,  1,   2,    3,    4,    5,    7,    8,
                                     64, 260, 1022, 1023, 1024, 1025, 1026, 4096};
 constexpr std::uint32_t kTypes[] = {
     tempovex::kRegNone,     tempovex::kRegSz,          tempovex::kRegSz,
     tempovex::kRegExpandSz, tempovex::kRegBinary,      tempovex::kRegDword,
-    tempovex::kRegDword,    5 /* big-endian number */, 7 /* texts */};
+    tempovex::kRegDword,    5 /* big-endian number */, 7 /* list of texts */};
 constexpr std::uint32_t kGrants[] = {
     tempovex::MemoryRegistry::kAnyAccess,
     tempovex::kKeyRead,

@@ -339,10 +339,12 @@ class RecordingSystem : public tempovex::SystemAccess {
 // and returns the index after them: the opening for reading, and for an open
 // key one query of the value into a zeroed 1024-byte buffer and the closing
 // of that same key.
+// context gives the account of the case, built only when a check fails.
+template <typename Context>
 std::size_t CheckValueCalls(const std::vector<Call>& calls, std::size_t next, const Location& at,
-                            const std::string& context) {
+                            const Context& context) {
     const auto account = [&] {
-        std::string text = context + "; calls:";
+        std::string text = context() + "; calls:";
         for (const Call& call : calls) text += "\n    " + Describe(call);
         return text;
     };
@@ -371,8 +373,10 @@ void CheckGetKeyValue(const Location& at, const Location& other, bool decoys,
     RecordingSystem system;
     Store(system.Memory().Registry(), at, other, decoys);
     const Outcome expected = at.Expected();
-    const std::string context = at.Describe() + ", output before " + Shown(entry) + ", expected " +
-                                kOutcomeNames[static_cast<int>(expected)];
+    const auto context = [&] {
+        return at.Describe() + ", output before " + Shown(entry) + ", expected " +
+               kOutcomeNames[static_cast<int>(expected)];
+    };
 
     std::string keyVal = entry;
     bool found = false;
@@ -382,31 +386,33 @@ void CheckGetKeyValue(const Location& at, const Location& other, bool decoys,
     } catch (const tempovex::RegistryValueWithoutData&) {
         raised = true;
     } catch (...) {
-        FUZZ_CHECK(false, context + ": raised something other than a value without data");
+        FUZZ_CHECK(false, context() + ": raised something other than a value without data");
     }
-    const std::string got = context + ", got " +
-                            (raised  ? "raised"
-                             : found ? "true"
-                                     : "false") +
-                            " " + Shown(keyVal);
+    const auto got = [&] {
+        return context() + ", got " +
+               (raised  ? "raised"
+                : found ? "true"
+                        : "false") +
+               " " + Shown(keyVal);
+    };
 
-    FUZZ_CHECK(system.Memory().OpenKeyCount() == 0, got + ": a key was left open");
+    FUZZ_CHECK(system.Memory().OpenKeyCount() == 0, got() + ": a key was left open");
     const std::size_t end = CheckValueCalls(system.Calls(), 0, at, got);
-    FUZZ_CHECK(end == system.Calls().size(), got + ": more calls than one lookup makes");
+    FUZZ_CHECK(end == system.Calls().size(), got() + ": more calls than one lookup makes");
 
     switch (expected) {
         case Outcome::Unopened:
         case Outcome::Absent:
-            FUZZ_CHECK(!raised && !found && keyVal.empty(), got);
+            FUZZ_CHECK(!raised && !found && keyVal.empty(), got());
             break;
         case Outcome::NoData:
             // Raised before anything is written: the output keeps its text.
-            FUZZ_CHECK(raised && keyVal == entry, got);
+            FUZZ_CHECK(raised && keyVal == entry, got());
             break;
         case Outcome::Found:
-            FUZZ_CHECK(!raised && found, got);
+            FUZZ_CHECK(!raised && found, got());
             FUZZ_CHECK(keyVal == at.ExpectedText(entry),
-                       got + ", expected text " + Shown(at.ExpectedText(entry)));
+                       got() + ", expected text " + Shown(at.ExpectedText(entry)));
             break;
     }
 }
@@ -452,17 +458,19 @@ void CheckLookup(const Location& path, const Location& folder, const Setup& setu
     }
 
     const std::vector<Call>& calls = system.Calls();
-    const std::string context = "first location: " + path.Describe() + " (" +
-                                kOutcomeNames[static_cast<int>(first)] +
-                                ")\n  second location: " + folder.Describe() + " (" +
-                                kOutcomeNames[static_cast<int>(second)] + ")\n  files " +
-                                (setup.programFileExists ? "with" : "without") + " the program" +
-                                (setup.decoyFiles ? " and decoys" : "") + ", path " +
-                                (setup.pathStarts ? "starts" : "fails") + ", program " +
-                                (setup.programStarts ? "starts" : "fails") + "; lookup " +
-                                (started ? "started" : "unavailable");
+    const auto context = [&] {
+        return "first location: " + path.Describe() + " (" +
+               kOutcomeNames[static_cast<int>(first)] +
+               ")\n  second location: " + folder.Describe() + " (" +
+               kOutcomeNames[static_cast<int>(second)] + ")\n  files " +
+               (setup.programFileExists ? "with" : "without") + " the program" +
+               (setup.decoyFiles ? " and decoys" : "") + ", path " +
+               (setup.pathStarts ? "starts" : "fails") + ", program " +
+               (setup.programStarts ? "starts" : "fails") + "; lookup " +
+               (started ? "started" : "unavailable");
+    };
     const auto account = [&] {
-        std::string text = context + "; calls:";
+        std::string text = context() + "; calls:";
         for (const Call& call : calls) text += "\n    " + Describe(call);
         return text;
     };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "common/numbers.h"
 
@@ -115,6 +116,61 @@ std::optional<std::int32_t> WholeSecondsOfSum(const TimeSet& a, const TimeSet& b
     return static_cast<std::int32_t>(whole);
 }
 
+// The exact value of a sum of doubles, kept as a list of non-overlapping
+// parts (smallest first) that add up to it without any rounding.
+class ExactSum {
+public:
+    void Add(double x) {
+        std::vector<double> next;
+        next.reserve(parts_.size() + 1);
+        for (double part : parts_) {
+            const double sum = x + part;
+            const double bigPart = sum - x;
+            const double error = (x - (sum - bigPart)) + (part - bigPart);
+            if (error != 0.0) next.push_back(error);
+            x = sum;
+        }
+        if (x != 0.0) next.push_back(x);
+        parts_.swap(next);
+    }
+    // Adds a * b exactly: the product and its rounding error.
+    void AddProduct(double a, double b) {
+        const double product = a * b;
+        Add(std::fma(a, b, -product));
+        Add(product);
+    }
+    // The sign of the exact sum is the sign of its largest part.
+    int Sign() const {
+        if (parts_.empty()) return 0;
+        return parts_.back() > 0 ? 1 : -1;
+    }
+    // The sum rounded to a double, the small parts first.
+    double Value() const {
+        double value = 0.0;
+        for (double part : parts_) value += part;
+        return value;
+    }
+
+private:
+    std::vector<double> parts_;
+};
+
+// A - B for "-". Taken as two totals of seconds, the larger of two huge sets
+// would swallow their small parts before the subtraction (1:00:1e18 minus
+// 0:00:1e18 would come out as 0:59:44); the difference is therefore summed
+// exactly from the six parts and rounded once.
+std::optional<double> Difference(const TimeSet& a, const TimeSet& b) {
+    ExactSum sum;
+    sum.AddProduct(3600.0, a.hours);
+    sum.AddProduct(60.0, a.minutes);
+    sum.Add(a.seconds);
+    sum.AddProduct(-3600.0, b.hours);
+    sum.AddProduct(-60.0, b.minutes);
+    sum.Add(-b.seconds);
+    if (sum.Sign() < 0) return std::nullopt;
+    return sum.Value();
+}
+
 CalculationOutcome Excess() {
     return CalculationOutcome::Refusal(kExcessHours, true);
 }
@@ -154,8 +210,14 @@ CalculationOutcome Calculate(std::string_view sign, std::string_view H1, std::st
     } else if (sign == "-") {
         const double a = first.TotalSeconds();
         const double b = second.TotalSeconds();
-        if (a < b) return CalculationOutcome::Refusal(kNegativeResult, false);
-        total = a - b;
+        if (std::isfinite(a) && std::isfinite(b)) {
+            const std::optional<double> difference = Difference(first, second);
+            if (!difference) return CalculationOutcome::Refusal(kNegativeResult, false);
+            total = *difference;
+        } else {
+            if (a < b) return CalculationOutcome::Refusal(kNegativeResult, false);
+            total = a - b;
+        }
     } else {
         const double k = FieldValue(K, decimalSeparator);
         // The h:m:s fields cannot show a negative total truthfully, and every

@@ -351,8 +351,8 @@ class AccessibilityTest : public QObject {
         QVERIFY2(missing.isEmpty(), qPrintable("out of reach: " + missing.join(", ")));
     }
 
-    // No caption is cut at its right edge: the text of every label, button,
-    // option and check box fits the width it has.
+    // No caption is cut: the text of every label, button, option and check
+    // box fits the width it has, and a wrapped text its height.
     void captionsFitTheirControls_data() { windows_data(); }
     void captionsFitTheirControls() {
         QFETCH(QString, window);
@@ -362,7 +362,18 @@ class AccessibilityTest : public QObject {
             if (!IsOwnControl(w) || !w->isVisibleTo(f.window.get())) continue;
             int needed = 0;
             if (auto* label = qobject_cast<QLabel*>(w)) {
-                if (label->wordWrap() || label->text().isEmpty()) continue;
+                if (label->text().isEmpty()) continue;
+                if (label->wordWrap()) {
+                    // A wrapped text is cut at the bottom instead.
+                    const int tall = label->heightForWidth(label->width());
+                    if (tall > label->height()) {
+                        cut << QStringLiteral("%1 (%2 high > %3)")
+                                   .arg(w->objectName())
+                                   .arg(tall)
+                                   .arg(label->height());
+                    }
+                    continue;
+                }
                 needed = label->fontMetrics().horizontalAdvance(label->text()) +
                          2 * (label->frameWidth() + label->margin());
             } else if (qobject_cast<QAbstractButton*>(w)) {

@@ -145,7 +145,9 @@ void Date::BuildControls(QWidget* client) {
     Speak(minimum_, QStringLiteral("Lowest accepted year"));
     MakeLabel(frame, QStringLiteral("AD1"), QStringLiteral("AD"), {2280, 375, 375, 255},
               SerifBoldItalic(9.75));
-    MakeLabel(frame, QStringLiteral("To"), QStringLiteral("TO"), {2880, 380, 255, 255},
+    // A little wider than its place in the layout: the serif substitute's
+    // "TO" runs two pixels past 255 twips and would lose the right of its O.
+    MakeLabel(frame, QStringLiteral("To"), QStringLiteral("TO"), {2880, 380, 315, 255},
               SerifFont(9.75));
     MakeLabel(frame, QStringLiteral("ThreeThousand"), QStringLiteral("3000 "),
               {3480, 375, 495, 255}, SerifFont(9.75));
@@ -169,16 +171,20 @@ void Date::BuildControls(QWidget* client) {
     MakeLabel(frame, QStringLiteral("RangeLabel"), QStringLiteral("Range"), {3960, 750, 735, 255},
               BoldSans());
 
-    MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Day"), {285, 480, 615, 255},
-              SerifBoldItalic(9.75));
+    QLabel* dayCaption = MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Day"),
+                                   {285, 480, 615, 255}, SerifBoldItalic(9.75));
     day_ = MakeList(frame, QStringLiteral("Day"), {240, 840, 1215, 315},
                     QStringLiteral("Any Value Between 1 & 31"), kTabDay);
     Speak(day_, QStringLiteral("Day"));
-    MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Month"), {240, 1320, 615, 255},
-              SerifBoldItalic(9.75));
+    // On Linux a screen reader names a list by the label that stands for
+    // it and speaks the list's own name as its selected entry.
+    dayCaption->setBuddy(day_);
+    QLabel* monthCaption = MakeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Month"),
+                                     {240, 1320, 615, 255}, SerifBoldItalic(9.75));
     month_ = MakeList(frame, QStringLiteral("Month"), {240, 1680, 1215, 315},
                       QStringLiteral("Months January To December"), kTabMonth);
     Speak(month_, QStringLiteral("Month"));
+    monthCaption->setBuddy(month_);
     MakeLabel(frame, QStringLiteral("Label4"), QStringLiteral("Year"), {285, 2160, 615, 255},
               SerifBoldItalic(9.75));
     year_ = MakeField(frame, QStringLiteral("Year"), {240, 2520, 975, 285}, DefaultFont(),

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <variant>
 
+#include "common/refusal.h"
+
 namespace tempovex {
 
 // Maximum lengths of the tools' fields, in characters. The windows build
@@ -29,14 +31,7 @@ inline constexpr std::size_t kCreatorMinutesLength = 3;    // Text6
 inline constexpr std::size_t kCreatorSecondsLength = 8;    // Text7
 inline constexpr std::size_t kCreatorResultLength = 11;    // Text8
 
-// Input refused: the message for the warning box (titled "Reminder") and
-// whether the tool empties its fields once the box is closed.
-struct FractionRefusal {
-    std::string message;
-    bool clears = false;
-
-    friend bool operator==(const FractionRefusal&, const FractionRefusal&) = default;
-};
+using FractionRefusal = Refusal;
 
 // The unit of the Fraction Converter's input: its two option buttons, of
 // which at most one is selected.

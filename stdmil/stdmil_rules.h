@@ -14,6 +14,8 @@
 #include <string_view>
 #include <variant>
 
+#include "common/refusal.h"
+
 namespace tempovex {
 
 // Maximum lengths of the converter's fields, in characters. The window builds
@@ -24,14 +26,7 @@ inline constexpr std::size_t kMilitaryResultLength = 4;  // Text3
 inline constexpr std::size_t kMilitaryInputLength = 4;   // Text4
 inline constexpr std::size_t kStandardResultLength = 8;  // Text5
 
-// Input refused: the message for the warning box (titled "Reminder") and
-// whether the frame empties its fields once the box is closed.
-struct TimeRefusal {
-    std::string message;
-    bool clears = false;
-
-    friend bool operator==(const TimeRefusal&, const TimeRefusal&) = default;
-};
+using TimeRefusal = Refusal;
 
 // The text for the result field.
 struct TimeResult {

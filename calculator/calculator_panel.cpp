@@ -26,11 +26,6 @@ Place InWindow(int left, int top, int width, int height) {
 
 const QString kAnotherSet = QStringLiteral("Enter Another Set");
 
-void SetTip(QWidget* widget, const QString& toolTip) {
-    widget->setToolTip(toolTip);
-    widget->setAccessibleDescription(toolTip);
-}
-
 QString SpokenSign(const QString& sign) {
     if (sign == QLatin1String("+")) return QStringLiteral("Operator: plus");
     if (sign == QLatin1String("-")) return QStringLiteral("Operator: minus");
@@ -88,8 +83,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QGroupBox(parent) {
         QLineEdit* f =
             MakeField(this, QStringLiteral("Display(%1)").arg(row.index), row.place, field,
                       FieldSpec{row.maxLength, row.readOnly, true, toolTip, row.tab});
-        f->setAccessibleName(QString::fromLatin1(row.spoken));
-        f->setAccessibleDescription(toolTip);
+        SetSpokenName(f, QString::fromLatin1(row.spoken));
         display_[static_cast<std::size_t>(row.index)] = f;
     }
 
@@ -130,8 +124,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QGroupBox(parent) {
         QPushButton* b =
             MakeButton(this, QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
                        row.place, row.font, toolTip, row.tab);
-        b->setAccessibleName(QString::fromLatin1(row.spoken));
-        b->setAccessibleDescription(toolTip);
+        SetSpokenName(b, QString::fromLatin1(row.spoken));
         connect(b, &QPushButton::clicked, this, row.handler);
     }
 
@@ -177,7 +170,7 @@ void CalculatorPanel::ChooseConstant(const QString& sign, const QString& toolTip
     PlaceWidget(constant, {725, 1560, 1075, 375});
     constant->setMaxLength(6);
     constant->clear();
-    SetTip(constant, toolTip);
+    SetToolTip(constant, toolTip);
     label4_->show();
 }
 
@@ -250,7 +243,7 @@ void CalculatorPanel::ClearValues() {
     display_[5]->show();
     display_[9]->hide();
     display_[4]->setMaxLength(3);
-    SetTip(display_[4], kAnotherSet);
+    SetToolTip(display_[4], kAnotherSet);
     label4_->hide();
 }
 

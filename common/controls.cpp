@@ -24,7 +24,19 @@ W* Named(W* widget, const QString& name, Place place, const QFont& font) {
 }
 }  // namespace
 
-void PlaceWidget(QWidget* widget, Place place) { widget->setGeometry(TwipsRect(place)); }
+void PlaceWidget(QWidget* widget, Place place) {
+    widget->setGeometry(TwipsRect(place));
+}
+
+void SetSpokenName(QWidget* widget, const QString& name) {
+    widget->setAccessibleName(name);
+    if (!widget->toolTip().isEmpty()) widget->setAccessibleDescription(widget->toolTip());
+}
+
+void SetToolTip(QWidget* widget, const QString& toolTip) {
+    widget->setToolTip(toolTip);
+    widget->setAccessibleDescription(toolTip);
+}
 
 void SetTabIndex(QWidget* widget, int tab) {
     if (tab != kNoTab) widget->setProperty(kTabProperty, tab);
@@ -34,7 +46,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
                   const QFont& font, const QString& toolTip) {
     auto* label = Named(new QLabel(caption, parent), name, place, font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (!toolTip.isEmpty()) label->setToolTip(toolTip);
+    if (!toolTip.isEmpty()) SetToolTip(label, toolTip);
     return label;
 }
 
@@ -45,7 +57,7 @@ QLineEdit* MakeField(QWidget* parent, const QString& name, Place place, const QF
     // Read-only fields still let the user select and copy the text.
     field->setReadOnly(spec.readOnly);
     if (spec.centred) field->setAlignment(Qt::AlignCenter);
-    if (!spec.toolTip.isEmpty()) field->setToolTip(spec.toolTip);
+    if (!spec.toolTip.isEmpty()) SetToolTip(field, spec.toolTip);
     field->setTextMargins(0, 0, 0, 0);
     SetTabIndex(field, spec.tab);
     return field;
@@ -55,7 +67,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
                         const QFont& font, const QString& toolTip, int tab) {
     auto* button = Named(new QPushButton(caption, parent), name, place, font);
     button->setAutoDefault(false);
-    if (!toolTip.isEmpty()) button->setToolTip(toolTip);
+    if (!toolTip.isEmpty()) SetToolTip(button, toolTip);
     SetTabIndex(button, tab);
     return button;
 }

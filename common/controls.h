@@ -44,6 +44,13 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& cap
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, Place place,
                      const QFont& font = QFont());
 
+// What a screen reader says for a control: the given name, and its tooltip
+// as the description.
+void SetSpokenName(QWidget* widget, const QString& name);
+// Changes a control's tooltip and, with it, the description a screen reader
+// gives.
+void SetToolTip(QWidget* widget, const QString& toolTip);
+
 // Sets a widget's place, in twips, relative to its parent.
 void PlaceWidget(QWidget* widget, Place place);
 // Records a widget's position in the tab order.

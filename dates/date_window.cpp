@@ -75,13 +75,6 @@ QFont SerifBoldItalic(double points) {
     return SerifFont(points, {.bold = true, .italic = true});
 }
 
-// What a screen reader says for a control: its name, and its tooltip as the
-// description.
-void Speak(QWidget* widget, const QString& name) {
-    widget->setAccessibleName(name);
-    if (!widget->toolTip().isEmpty()) widget->setAccessibleDescription(widget->toolTip());
-}
-
 QComboBox* MakeList(QWidget* parent, const QString& name, Place place, const QString& toolTip,
                     int tab) {
     auto* list = new QComboBox(parent);
@@ -142,7 +135,7 @@ void Date::BuildControls(QWidget* client) {
     minimum_ =
         MakeField(frame, QStringLiteral("Minimum"), {1680, 352, 550, 285}, BoldSans(),
                   ReadOnly(kTabMinimum, QStringLiteral("Only Theoretical Analysis Before 1583")));
-    Speak(minimum_, QStringLiteral("Lowest accepted year"));
+    SetSpokenName(minimum_, QStringLiteral("Lowest accepted year"));
     MakeLabel(frame, QStringLiteral("AD1"), QStringLiteral("AD"), {2280, 375, 375, 255},
               SerifBoldItalic(9.75));
     // A little wider than its place in the layout: the serif substitute's
@@ -166,7 +159,7 @@ void Date::BuildControls(QWidget* client) {
     range_->installEventFilter(this);
     PlaceWidget(range_, {1920, 720, 1935, 255});
     SetTabIndex(range_, kTabRange);
-    Speak(range_, QStringLiteral("Range, lowest accepted year"));
+    SetSpokenName(range_, QStringLiteral("Range, lowest accepted year"));
     connect(range_, &QScrollBar::valueChanged, this, &Date::RangeChange);
     MakeLabel(frame, QStringLiteral("RangeLabel"), QStringLiteral("Range"), {3960, 750, 735, 255},
               BoldSans());
@@ -175,7 +168,7 @@ void Date::BuildControls(QWidget* client) {
                                    {285, 480, 615, 255}, SerifBoldItalic(9.75));
     day_ = MakeList(frame, QStringLiteral("Day"), {240, 840, 1215, 315},
                     QStringLiteral("Any Value Between 1 & 31"), kTabDay);
-    Speak(day_, QStringLiteral("Day"));
+    SetSpokenName(day_, QStringLiteral("Day"));
     // On Linux a screen reader names a list by the label that stands for
     // it and speaks the list's own name as its selected entry.
     dayCaption->setBuddy(day_);
@@ -183,7 +176,7 @@ void Date::BuildControls(QWidget* client) {
                                      {240, 1320, 615, 255}, SerifBoldItalic(9.75));
     month_ = MakeList(frame, QStringLiteral("Month"), {240, 1680, 1215, 315},
                       QStringLiteral("Months January To December"), kTabMonth);
-    Speak(month_, QStringLiteral("Month"));
+    SetSpokenName(month_, QStringLiteral("Month"));
     monthCaption->setBuddy(month_);
     MakeLabel(frame, QStringLiteral("Label4"), QStringLiteral("Year"), {285, 2160, 615, 255},
               SerifBoldItalic(9.75));
@@ -191,25 +184,25 @@ void Date::BuildControls(QWidget* client) {
                       {.maxLength = kYearLength,
                        .toolTip = QStringLiteral("A 4 Digit Integer Value"),
                        .tab = kTabYear});
-    Speak(year_, QStringLiteral("Year"));
+    SetSpokenName(year_, QStringLiteral("Year"));
 
     analyze_ = MakeButton(frame, QStringLiteral("Analyze"), QStringLiteral("Analyze"),
                           {1920, 1560, 1095, 495}, DefaultFont(),
                           QStringLiteral("Find The Day Of Date"), kTabAnalyze);
     analyze_->setDefault(true);
-    Speak(analyze_, QStringLiteral("Analyze"));
+    SetSpokenName(analyze_, QStringLiteral("Analyze"));
     connect(analyze_, &QPushButton::clicked, this, &Date::AnalyzeClick);
 
     MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Day Of The Week"),
               {3280, 1320, 1455, 255}, SerifBoldItalic(9.75));
     output_ = MakeField(frame, QStringLiteral("Output"), {3480, 1680, 1095, 285}, BoldSans(),
                         ReadOnly(kTabOutput, QStringLiteral("The Analysis Result")));
-    Speak(output_, QStringLiteral("Day of the week"));
+    SetSpokenName(output_, QStringLiteral("Day of the week"));
 
     displayCalendar_ =
         MakeCheckBox(frame, QStringLiteral("DisplayCalendar"), QStringLiteral("Display Calendar"),
                      {1680, 2520, 1815, 255}, BoldSans(), kTabDisplayCalendar);
-    Speak(displayCalendar_, QStringLiteral("Display calendar"));
+    SetSpokenName(displayCalendar_, QStringLiteral("Display calendar"));
 
     light1_ = MakeLight(frame, QStringLiteral("Light1"), {3600, 2920, 135, 135}, kTabLight1);
     MakeLabel(frame, QStringLiteral("Theory"), QStringLiteral("Theoretical"),
@@ -224,20 +217,20 @@ void Date::BuildControls(QWidget* client) {
     auto* reset =
         MakeButton(frame, QStringLiteral("Reset"), QStringLiteral("Reset"), {1680, 3120, 735, 375},
                    DefaultFont(), QStringLiteral("Reset All Values To Default"), kTabReset);
-    Speak(reset, QStringLiteral("Reset"));
+    SetSpokenName(reset, QStringLiteral("Reset"));
     connect(reset, &QPushButton::clicked, this, &Date::ResetClick);
     auto* clear =
         MakeButton(frame, QStringLiteral("Clear"), QStringLiteral("Clear"), {2520, 3120, 735, 375},
                    DefaultFont(), QStringLiteral("Clear The Values"), kTabClear);
-    Speak(clear, QStringLiteral("Clear"));
+    SetSpokenName(clear, QStringLiteral("Clear"));
     connect(clear, &QPushButton::clicked, this, &Date::ClearClick);
 
     monthLabel_ = MakeField(client, QStringLiteral("MonthLabel"), {6000, 240, 1035, 330},
                             SerifBoldItalic(9.75), ReadOnly(kTabMonthLabel));
-    Speak(monthLabel_, QStringLiteral("Calendar month"));
+    SetSpokenName(monthLabel_, QStringLiteral("Calendar month"));
     yearLabel_ = MakeField(client, QStringLiteral("YearLabel"), {7080, 240, 615, 330},
                            SerifBoldItalic(9.75), ReadOnly(kTabYearLabel));
-    Speak(yearLabel_, QStringLiteral("Calendar year"));
+    SetSpokenName(yearLabel_, QStringLiteral("Calendar year"));
 
     struct Heading {
         const char* name;
@@ -263,7 +256,7 @@ void Date::BuildControls(QWidget* client) {
         display_[k] = MakeField(client, QStringLiteral("Display(%1)").arg(k),
                                 {5280 + 480 * column, 1080 + 480 * row, 320, 285}, BoldSans(),
                                 ReadOnly(kTabFirstCell + static_cast<int>(k)));
-        Speak(display_[k], CellName(k));
+        SetSpokenName(display_[k], CellName(k));
     }
 }
 

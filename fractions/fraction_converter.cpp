@@ -16,11 +16,6 @@ namespace {
 
 const QString kResultTip = QStringLiteral("Results Can Be Copied, Not Edited");
 
-void Describe(QWidget* widget, const QString& name) {
-    widget->setAccessibleName(name);
-    widget->setAccessibleDescription(widget->toolTip());
-}
-
 }  // namespace
 
 FractionConverter::FractionConverter(QWidget* parent) : QGroupBox(parent) {
@@ -54,14 +49,14 @@ FractionConverter::FractionConverter(QWidget* parent) : QGroupBox(parent) {
                        {static_cast<int>(kConverterSecondsLength), true, true, kResultTip, 23});
     MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("Sec"), {1800, 3400, 495, 255}, title);
 
-    Describe(text1_, QStringLiteral("Fraction Converter, time value"));
-    Describe(option1_, QStringLiteral("Time value in hours"));
-    Describe(option2_, QStringLiteral("Time value in minutes"));
-    Describe(command9_, QStringLiteral("Convert the time value"));
-    Describe(command8_, QStringLiteral("Clear the Fraction Converter"));
-    Describe(text2_, QStringLiteral("Fraction Converter result, hours"));
-    Describe(text3_, QStringLiteral("Fraction Converter result, minutes"));
-    Describe(text4_, QStringLiteral("Fraction Converter result, seconds"));
+    SetSpokenName(text1_, QStringLiteral("Fraction Converter, time value"));
+    SetSpokenName(option1_, QStringLiteral("Time value in hours"));
+    SetSpokenName(option2_, QStringLiteral("Time value in minutes"));
+    SetSpokenName(command9_, QStringLiteral("Convert the time value"));
+    SetSpokenName(command8_, QStringLiteral("Clear the Fraction Converter"));
+    SetSpokenName(text2_, QStringLiteral("Fraction Converter result, hours"));
+    SetSpokenName(text3_, QStringLiteral("Fraction Converter result, minutes"));
+    SetSpokenName(text4_, QStringLiteral("Fraction Converter result, seconds"));
 
     connect(command9_, &QPushButton::clicked, this, &FractionConverter::Command9Click);
     connect(command8_, &QPushButton::clicked, this, &FractionConverter::Command8Click);

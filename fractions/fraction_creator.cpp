@@ -12,15 +12,6 @@
 
 namespace tempovex {
 
-namespace {
-
-void Describe(QWidget* widget, const QString& name) {
-    widget->setAccessibleName(name);
-    widget->setAccessibleDescription(widget->toolTip());
-}
-
-}  // namespace
-
 FractionCreator::FractionCreator(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame3"));
     setTitle(QString());
@@ -59,15 +50,15 @@ FractionCreator::FractionCreator(QWidget* parent) : QGroupBox(parent) {
     option5_ = MakeOption(this, QStringLiteral("Option5"), QStringLiteral("Sec"),
                           {1600, 3430, 735, 255}, small, 32);
 
-    Describe(text5_, QStringLiteral("Fraction Creator, hours"));
-    Describe(text6_, QStringLiteral("Fraction Creator, minutes"));
-    Describe(text7_, QStringLiteral("Fraction Creator, seconds"));
-    Describe(command11_, QStringLiteral("Create the fraction"));
-    Describe(command12_, QStringLiteral("Clear the Fraction Creator"));
-    Describe(text8_, QStringLiteral("Fraction Creator result"));
-    Describe(option3_, QStringLiteral("Result in hours"));
-    Describe(option4_, QStringLiteral("Result in minutes"));
-    Describe(option5_, QStringLiteral("Result in seconds"));
+    SetSpokenName(text5_, QStringLiteral("Fraction Creator, hours"));
+    SetSpokenName(text6_, QStringLiteral("Fraction Creator, minutes"));
+    SetSpokenName(text7_, QStringLiteral("Fraction Creator, seconds"));
+    SetSpokenName(command11_, QStringLiteral("Create the fraction"));
+    SetSpokenName(command12_, QStringLiteral("Clear the Fraction Creator"));
+    SetSpokenName(text8_, QStringLiteral("Fraction Creator result"));
+    SetSpokenName(option3_, QStringLiteral("Result in hours"));
+    SetSpokenName(option4_, QStringLiteral("Result in minutes"));
+    SetSpokenName(option5_, QStringLiteral("Result in seconds"));
 
     connect(command11_, &QPushButton::clicked, this, &FractionCreator::Command11Click);
     connect(command12_, &QPushButton::clicked, this, &FractionCreator::Command12Click);

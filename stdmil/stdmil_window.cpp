@@ -33,11 +33,6 @@ QFont ButtonFont() {
     return SansSerifFont(8.25);
 }
 
-void Describe(QWidget* widget, const QString& accessibleName) {
-    widget->setAccessibleName(accessibleName);
-    widget->setAccessibleDescription(widget->toolTip());
-}
-
 }  // namespace
 
 StdMil::StdMil()
@@ -69,23 +64,23 @@ void StdMil::BuildStandardFrame() {
                        {.maxLength = static_cast<int>(kStandardHourLength),
                         .toolTip = QStringLiteral("Enter An Hour From 1 To 12"),
                         .tab = 0});
-    Describe(text1_, QStringLiteral("Standard time, hour"));
+    SetSpokenName(text1_, QStringLiteral("Standard time, hour"));
     MakeLabel(frame, QStringLiteral("Label2"), QStringLiteral(":"), {1140, 435, 135, 405},
               FieldFont());
     text2_ = MakeField(frame, QStringLiteral("Text2"), {1320, 420, 735, 405}, FieldFont(),
                        {.maxLength = static_cast<int>(kStandardMinuteLength),
                         .toolTip = QStringLiteral("Enter Minutes From 0 To 59"),
                         .tab = 1});
-    Describe(text2_, QStringLiteral("Standard time, minutes"));
+    SetSpokenName(text2_, QStringLiteral("Standard time, minutes"));
 
     // Both options share the frame, so choosing one unchooses the other;
     // neither is chosen until the user picks one.
     option1_ = MakeOption(frame, QStringLiteral("Option1"), QStringLiteral("AM"),
                           {480, 960, 735, 375}, ButtonFont(), 2);
-    Describe(option1_, QStringLiteral("AM, before noon"));
+    SetSpokenName(option1_, QStringLiteral("AM, before noon"));
     option2_ = MakeOption(frame, QStringLiteral("Option2"), QStringLiteral("PM"),
                           {1440, 960, 735, 375}, ButtonFont(), 3);
-    Describe(option2_, QStringLiteral("PM, after noon"));
+    SetSpokenName(option2_, QStringLiteral("PM, after noon"));
 
     auto* convert = MakeButton(frame, QStringLiteral("Command1"), QStringLiteral("Convert"),
                                {200, 1440, 950, 375}, ButtonFont(), {}, 4);
@@ -101,7 +96,7 @@ void StdMil::BuildStandardFrame() {
                         .readOnly = true,
                         .toolTip = QStringLiteral("Military Time"),
                         .tab = 6});
-    Describe(text3_, QStringLiteral("Result, military time"));
+    SetSpokenName(text3_, QStringLiteral("Result, military time"));
     MakeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Hours"), {1440, 2085, 855, 375},
               CaptionFont());
 }
@@ -115,7 +110,7 @@ void StdMil::BuildMilitaryFrame() {
                        {.maxLength = static_cast<int>(kMilitaryInputLength),
                         .toolTip = QStringLiteral("Enter A Time From 0000 To 2359"),
                         .tab = 7});
-    Describe(text4_, QStringLiteral("Military time"));
+    SetSpokenName(text4_, QStringLiteral("Military time"));
 
     auto* convert = MakeButton(frame, QStringLiteral("Command3"), QStringLiteral("Convert"),
                                {200, 1440, 950, 375}, ButtonFont(), {}, 8);
@@ -131,7 +126,7 @@ void StdMil::BuildMilitaryFrame() {
                         .readOnly = true,
                         .toolTip = QStringLiteral("Standard Time"),
                         .tab = 10});
-    Describe(text5_, QStringLiteral("Result, standard time"));
+    SetSpokenName(text5_, QStringLiteral("Result, standard time"));
 }
 
 void StdMil::ClearStandard() {

@@ -35,8 +35,9 @@ constexpr int kIconPixels = 32;
 const QString kFeedbackAddress = QStringLiteral(TEMPOVEX_FEEDBACK_ADDRESS);
 const QString kCreditLine = QStringLiteral(TEMPOVEX_CREDIT_LINE);
 
-// Label3: text that looks and acts like a link. A click, or Enter or Space
-// while it has the focus, opens it, so the keyboard reaches it too.
+// Label3: text that looks and acts like a link. A click, or Space while it
+// has the focus, opens it, so the keyboard reaches it too; Enter is left to
+// the window, whose default button closes it.
 class LinkLabel : public QLabel {
   public:
     LinkLabel(const QString& text, QWidget* parent, std::function<void()> open)
@@ -56,8 +57,6 @@ class LinkLabel : public QLabel {
     }
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
             case Qt::Key_Space:
                 if (event->modifiers() == Qt::NoModifier ||
                     event->modifiers() == Qt::KeypadModifier) {

@@ -446,8 +446,11 @@ void CheckLookup(const Location& path, const Location& folder, const Setup& setu
     }
     for (const std::string& file : files) system.Memory().AddOrdinaryFile(file);
     const bool programFound = std::find(files.begin(), files.end(), program) != files.end();
+    // The folder's program is started by its quoted path, so a blank in the
+    // folder's name cannot make another program start.
+    const std::string programCommand = '"' + program + '"';
     if (setup.pathStarts) system.Memory().AllowStart(pathText);
-    if (setup.programStarts) system.Memory().AllowStart(program);
+    if (setup.programStarts) system.Memory().AllowStart(programCommand);
 
     bool started = false;
     try {
@@ -496,7 +499,7 @@ void CheckLookup(const Location& path, const Location& folder, const Setup& setu
             FUZZ_CHECK(calls[next - 1].answer == programFound, account());
             if (programFound) {
                 startTried = true;
-                startExpected = program;
+                startExpected = programCommand;
             }
         }
     }
@@ -509,7 +512,7 @@ void CheckLookup(const Location& path, const Location& folder, const Setup& setu
         ++next;
         // Whether it starts is the system's answer for exactly that line.
         const bool allowed = (startExpected == pathText && setup.pathStarts) ||
-                             (startExpected == program && setup.programStarts);
+                             (startExpected == programCommand && setup.programStarts);
         FUZZ_CHECK(startedExpected == allowed, account());
     }
     FUZZ_CHECK(next == calls.size(), account() + ": calls beyond the steps");

@@ -81,7 +81,11 @@ bool FindAndStartSysInfo(SystemAccess& system) {
             return false;
         }
         const std::string program = folder + kSysInfoProgram;
-        return system.OrdinaryFileExists(program) && system.StartProgram(program);
+        // Started quoted: the folder's path usually holds blanks ("Program
+        // Files"), and unquoted the system would first try to start what
+        // stands before the first blank ("C:\Program.exe"), not the file
+        // just tested.
+        return system.OrdinaryFileExists(program) && system.StartProgram('"' + program + '"');
     } catch (const RegistryValueWithoutData&) {
         return false;
     }

@@ -149,6 +149,8 @@ struct LookupCase {
 
 const std::string kFolder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
 const std::string kFolderProgram = kFolder + "\\MSINFO32.EXE";
+// The folder's program is started quoted, because its path holds blanks.
+const std::string kFolderCommand = '"' + kFolderProgram + '"';
 
 void SetPath(MemorySystem& s, bool startable = true) {
     s.Registry().SetText(kRoot, kSysInfoPathKey, kSysInfoPathValue, kPath);
@@ -158,7 +160,7 @@ void SetFolder(MemorySystem& s, bool withFile = true) {
     s.Registry().SetText(kRoot, kSysInfoFolderKey, kSysInfoFolderValue, kFolder, false);
     if (withFile) {
         s.AddOrdinaryFile(kFolderProgram);
-        s.AllowStart(kFolderProgram);
+        s.AllowStart(kFolderCommand);
     }
 }
 
@@ -209,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"FolderWithTheProgram",
                    [](MemorySystem& s) { SetFolder(s); },
                    true,
-                   {kFolderProgram},
+                   {kFolderCommand},
                    {kFolderProgram},
                    2},
         LookupCase{"FolderWithoutTheProgram",
@@ -225,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                        SetFolder(s);
                    },
                    true,
-                   {kFolderProgram},
+                   {kFolderCommand},
                    {kFolderProgram},
                    2},
         LookupCase{"TooLongPathLeadsOnToTheFolder",
@@ -235,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                        SetFolder(s);
                    },
                    true,
-                   {kFolderProgram},
+                   {kFolderCommand},
                    {kFolderProgram},
                    2},
         LookupCase{"PathWithoutDataEndsTheSearch",

@@ -334,10 +334,14 @@ void SysInfoFromThePath() {
 }
 
 // The second location: MSINFO32.EXE in the folder it names, when the file is
-// an ordinary one.
+// an ordinary one. The folder's name has a blank, and a program stands where
+// an unquoted start would look first ("scratch-shared.exe" before
+// "scratch-shared tools\\MSINFO32.EXE"): only the file tested may start.
 void SysInfoFromTheFolder() {
-    const std::string folder = Folder("folder");
+    const std::string folder = Folder("shared tools");
     const std::string program = folder + "\\MSINFO32.EXE";
+    const std::string decoy = ProgramFolder() + "\\scratch-shared.exe";
+    CHECK(CopyFileA(Child().c_str(), decoy.c_str(), FALSE));
     // The program leaves its file in the working folder it inherits.
     CHECK(SetCurrentDirectoryA(folder.c_str()));
     const std::string mark = folder + "\\started.txt";
@@ -367,6 +371,7 @@ void SysInfoFromTheFolder() {
         CHECK(!FindAndStartSysInfo(system));
     }
     RemoveFile(program);
+    RemoveFile(decoy);
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSysInfoPathKey);
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSysInfoFolderKey);
 }

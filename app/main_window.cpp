@@ -129,6 +129,12 @@ void Main::HFCItemClick() {
     // QAction has already flipped its check mark; the new state says what to do.
     const bool hide = hfcItem_->isChecked();
     SetOuterWidth(hide ? kNarrowOuterWidth : kWideOuterWidth);
+    // Typing must not go on into a field that has just left the window.
+    const QWidget* focus = QApplication::focusWidget();
+    if (hide && focus && (converter_->isAncestorOf(focus) || creator_->isAncestorOf(focus))) {
+        calculator_->findChild<QWidget*>(QStringLiteral("Display(0)"))
+            ->setFocus(Qt::OtherFocusReason);
+    }
     // The 17 controls of the fraction section leave the tab order but stay
     // enabled and keep their contents.
     for (QWidget* frame : {static_cast<QWidget*>(converter_), static_cast<QWidget*>(creator_)}) {

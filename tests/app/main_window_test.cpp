@@ -161,18 +161,20 @@ class MainWindowTest : public QObject {
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto* frame2 = Find<QWidget>(&main, QStringLiteral("Frame2"));
-        // A field of the section stands in for its 17 controls here, and
-        // keeps its contents through the switch.
         QList<QWidget*> section;
         for (QWidget* frame : {frame2, Find<QWidget>(&main, QStringLiteral("Frame3"))}) {
             for (QWidget* w : frame->findChildren<QWidget*>()) {
                 if (w->property("tabIndex").isValid()) section << w;
             }
         }
-        auto* kept = new QLineEdit(frame2);
-        kept->setProperty("tabIndex", 16);
-        kept->setText(QStringLiteral("2.5"));
-        section << kept;
+        QCOMPARE(section.size(), 17);
+        // The fields keep their contents through the switch.
+        auto* kept = Find<QLineEdit>(&main, QStringLiteral("Text1"));
+        Type(kept, QStringLiteral("2.5"));
+        // The focus leaves the section with it, so typing does not go on
+        // into a field out of sight.
+        kept->setFocus();
+        QCOMPARE(QApplication::focusWidget(), kept);
 
         const int height = main.height();
         const int left = main.frameGeometry().left();
@@ -183,6 +185,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(main.frameGeometry().width(), Twips(4680));
         QCOMPARE(main.height(), height);
         QCOMPARE(main.frameGeometry().left(), left);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(&main, QStringLiteral("Display(0)")));
         for (QWidget* w : section) {
             QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
             QVERIFY(w->isEnabled());

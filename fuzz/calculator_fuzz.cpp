@@ -30,7 +30,7 @@ using tempovex::fuzz::FieldUnits;
 using tempovex::fuzz::Shown;
 using Kind = CalculationOutcome::Kind;
 
-constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
+using tempovex::fuzz::kSeparators;
 // What the caption of the sign label can hold, and one text it never holds
 // (an upper-case X, which is not the multiplication sign).
 constexpr std::string_view kSigns[] = {"", "+", "-", "x", "/", "?", "X"};

@@ -25,7 +25,7 @@ using tempovex::FractionRefusal;
 using tempovex::fuzz::FieldUnits;
 using tempovex::fuzz::Shown;
 
-constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
+using tempovex::fuzz::kSeparators;
 constexpr ConverterUnit kUnits[] = {ConverterUnit::None, ConverterUnit::Hours,
                                     ConverterUnit::Minutes};
 constexpr const char* kUnitNames[] = {"none", "hours", "minutes"};

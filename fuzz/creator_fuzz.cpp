@@ -27,7 +27,7 @@ using tempovex::FractionRefusal;
 using tempovex::fuzz::FieldUnits;
 using tempovex::fuzz::Shown;
 
-constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
+using tempovex::fuzz::kSeparators;
 constexpr CreatorUnit kUnits[] = {CreatorUnit::None, CreatorUnit::Hours, CreatorUnit::Minutes,
                                   CreatorUnit::Seconds};
 constexpr const char* kUnitNames[] = {"none", "hours", "minutes", "seconds"};

@@ -16,6 +16,10 @@
 
 namespace tempovex::fuzz {
 
+// The decimal separators the targets write and read numbers with: the
+// point, the comma and the two-byte Arabic separator.
+inline constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
+
 // Printable form of a text for the account of a failure: control bytes and
 // bytes beyond ASCII are written as \xNN so the input can be read off.
 inline std::string Shown(std::string_view text) {

@@ -29,7 +29,7 @@ using tempovex::fuzz::Shown;
 
 // "." and "," as most locales write them, and the Arabic decimal separator
 // as one that takes more than one byte.
-constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
+using tempovex::fuzz::kSeparators;
 
 // The longest number text: a sign, 15 digits, a separator and "E-308".
 constexpr std::size_t kLongestNumberText = 22;

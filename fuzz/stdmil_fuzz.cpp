@@ -29,7 +29,7 @@ using tempovex::TimeResult;
 using tempovex::fuzz::FieldUnits;
 using tempovex::fuzz::Shown;
 
-constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
+using tempovex::fuzz::kSeparators;
 constexpr Meridiem kMeridiems[] = {Meridiem::None, Meridiem::AM, Meridiem::PM};
 constexpr const char* kMeridiemNames[] = {"none", "AM", "PM"};
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/time_arithmetic.h"
-#include "common/numbers.h"
+#include "core/calculator/time_arithmetic.h"
+#include "core/common/numbers.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

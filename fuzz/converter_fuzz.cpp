@@ -13,8 +13,8 @@
 #include <string_view>
 #include <variant>
 
-#include "common/numbers.h"
-#include "fractions/fraction_rules.h"
+#include "core/common/numbers.h"
+#include "core/fractions/fraction_rules.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

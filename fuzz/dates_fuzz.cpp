@@ -21,9 +21,9 @@
 #include <string_view>
 #include <variant>
 
-#include "common/numbers.h"
-#include "dates/calendar_rules.h"
-#include "dates/day_of_week.h"
+#include "core/common/numbers.h"
+#include "core/dates/calendar_rules.h"
+#include "core/dates/day_of_week.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

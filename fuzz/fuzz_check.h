@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/numbers.h"
+#include "core/common/numbers.h"
 
 namespace tempovex::fuzz {
 

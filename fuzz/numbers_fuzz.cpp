@@ -18,7 +18,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "common/numbers.h"
+#include "core/common/numbers.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

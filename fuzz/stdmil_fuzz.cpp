@@ -16,9 +16,9 @@
 #include <string_view>
 #include <variant>
 
-#include "common/numbers.h"
+#include "core/common/numbers.h"
 #include "fuzz/fuzz_check.h"
-#include "stdmil/stdmil_rules.h"
+#include "core/stdmil/stdmil_rules.h"
 
 namespace {
 

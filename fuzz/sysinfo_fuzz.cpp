@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/memory_system.h"
-#include "platform/sys_info.h"
-#include "platform/system_access.h"
+#include "core/platform/memory_system.h"
+#include "core/platform/sys_info.h"
+#include "core/platform/system_access.h"
 
 namespace {
 

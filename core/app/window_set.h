@@ -1,0 +1,41 @@
+// The program's windows other than Main: each is built when first opened,
+// raised unchanged when opened again, and gone once closed, so the next
+// opening builds it afresh. "Exit" closes every window and ends the program.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace tempovex {
+
+enum class WindowId : std::size_t { Main, Date, Information, About, StdMil, kCount };
+
+// What a front end does for the window set.
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+    // Builds the window from its form, with its presenter, and shows it; it
+    // reports its closing through WindowSet::Closed.
+    virtual void Build(WindowId id) = 0;
+    // Brings a shown window to the front, restored if minimised.
+    virtual void Raise(WindowId id) = 0;
+    // Closes every window and ends the program.
+    virtual void Quit() = 0;
+};
+
+class WindowSet {
+  public:
+    explicit WindowSet(Desktop& desktop) : desktop_(desktop) {}
+
+    void Open(WindowId id);
+    // A window was closed by its close box, its own button or Exit.
+    void Closed(WindowId id);
+    bool IsOpen(WindowId id) const { return open_[static_cast<std::size_t>(id)]; }
+    void Exit();
+
+  private:
+    Desktop& desktop_;
+    std::array<bool, static_cast<std::size_t>(WindowId::kCount)> open_{};
+};
+
+}  // namespace tempovex

@@ -1,0 +1,150 @@
+#include "core/calculator/calculator_presenter.h"
+
+#include <array>
+#include <string>
+#include <variant>
+
+#include "core/calculator/time_arithmetic.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr std::string_view kSign = "Label2";
+constexpr std::string_view kConstantLabel = "Label4";
+constexpr std::string_view kConstant = "Display(9)";
+constexpr std::string_view kAnotherSet = "Enter Another Set";
+constexpr std::array<std::string_view, 10> kDisplay = {
+    "Display(0)", "Display(1)", "Display(2)", "Display(3)", "Display(4)",
+    "Display(5)", "Display(6)", "Display(7)", "Display(8)", "Display(9)"};
+
+std::string_view SpokenSign(std::string_view sign) {
+    if (sign == "+") return "Operator: plus";
+    if (sign == "-") return "Operator: minus";
+    if (sign == "x") return "Operator: times";
+    if (sign == "/") return "Operator: divided by";
+    if (sign == "?") return "Operator: choose one first";
+    return "Operator: none";
+}
+
+}  // namespace
+
+void CalculatorPresenter::Click(std::string_view control) {
+    if (control == "Command1") Command1Click();
+    if (control == "Command2") Command2Click();
+    if (control == "Command3") Command3Click();
+    if (control == "Command4") Command4Click();
+    if (control == "Command5") Command5Click();
+    if (control == "Command6") Command6Click();
+    if (control == "Command7") Command7Click();
+}
+
+void CalculatorPresenter::ShowSign(std::string_view sign, Colour colour) {
+    view().SetColour(kSign, colour);
+    view().SetText(kSign, sign);
+    view().SetSpokenName(kSign, SpokenSign(sign));
+}
+
+void CalculatorPresenter::ChooseAdditive(std::string_view sign) {
+    ShowSign(sign, SystemColour(Colour::Role::ButtonText));
+    View& v = view();
+    v.SetVisible(kDisplay[3], true);
+    v.SetVisible(kDisplay[4], true);
+    v.SetVisible(kConstant, false);
+    v.SetText(kDisplay[3], "");
+    v.SetText(kDisplay[4], "");
+    v.SetMaxLength(kDisplay[4], 3);
+    v.SetText(kDisplay[5], "");
+    v.SetVisible(kDisplay[5], true);
+    v.SetVisible(kConstantLabel, false);
+}
+
+void CalculatorPresenter::ChooseConstant(std::string_view sign, std::string_view toolTip) {
+    ShowSign(sign, SystemColour(Colour::Role::ButtonText));
+    View& v = view();
+    // Hidden, not emptied: "=" still checks the second set.
+    v.SetVisible(kDisplay[3], false);
+    v.SetVisible(kDisplay[4], false);
+    v.SetVisible(kDisplay[5], false);
+    v.SetVisible(kConstant, true);
+    // Moved and widened for good: only ClearValues hides it again.
+    v.SetPlace(kConstant, {725, 1560, 1075, 375});
+    v.SetMaxLength(kConstant, 6);
+    v.SetText(kConstant, "");
+    v.SetToolTip(kConstant, toolTip);
+    v.SetVisible(kConstantLabel, true);
+}
+
+void CalculatorPresenter::Command1Click() {
+    ChooseAdditive("+");
+}
+
+void CalculatorPresenter::Command2Click() {
+    ChooseAdditive("-");
+}
+
+void CalculatorPresenter::Command3Click() {
+    ChooseConstant("x", "Enter A Value To Be Multiplied With");
+}
+
+void CalculatorPresenter::Command4Click() {
+    ChooseConstant("/", "Enter A Value To Be Divided By");
+}
+
+void CalculatorPresenter::Command5Click() {
+    View& v = view();
+    const CalculationOutcome outcome =
+        Calculate(v.Text(kSign), v.Text(kDisplay[0]), v.Text(kDisplay[1]), v.Text(kDisplay[2]),
+                  v.Text(kDisplay[3]), v.Text(kDisplay[4]), v.Text(kDisplay[5]),
+                  v.Text(kConstant), v.DecimalSeparator());
+    if (const auto* result = std::get_if<CalculationResult>(&outcome)) {
+        // The result fields keep 3, 3 and 9 characters of the texts.
+        v.SetText(kDisplay[6], result->hours);
+        v.SetText(kDisplay[7], result->minutes);
+        v.SetText(kDisplay[8], result->seconds);
+    } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        // The rejected inputs stay in view until the box is closed.
+        Refuse(*refusal, [this] { ClearValues(); });
+    } else if (std::holds_alternative<OperatorRequest>(outcome)) {
+        ShowSign("?", kPureRed);
+        v.Beep();
+    }
+}
+
+void CalculatorPresenter::Command6Click() {
+    ClearValues();
+}
+
+void CalculatorPresenter::Command7Click() {
+    View& v = view();
+    const std::string hours = v.Text(kDisplay[6]);
+    const std::string minutes = v.Text(kDisplay[7]);
+    const std::string seconds = v.Text(kDisplay[8]);
+    ClearValues();
+    // The top row keeps 3, 3 and 8 characters: a nine-character seconds
+    // text loses its last one.
+    v.SetText(kDisplay[0], hours);
+    v.SetText(kDisplay[1], minutes);
+    v.SetText(kDisplay[2], seconds);
+}
+
+void CalculatorPresenter::ClearValues() {
+    View& v = view();
+    for (std::string_view field : kDisplay) v.SetText(field, "");
+    // The sign goes; its colour stays as it was.
+    v.SetText(kSign, "");
+    v.SetSpokenName(kSign, SpokenSign(""));
+    v.SetVisible(kDisplay[3], true);
+    v.SetVisible(kDisplay[4], true);
+    v.SetVisible(kDisplay[5], true);
+    v.SetVisible(kConstant, false);
+    v.SetMaxLength(kDisplay[4], 3);
+    v.SetToolTip(kDisplay[4], kAnotherSet);
+    v.SetVisible(kConstantLabel, false);
+}
+
+void CalculatorPresenter::FocusFirstField() {
+    view().SetFocus(kDisplay[0]);
+}
+
+}  // namespace tempovex

@@ -1,0 +1,187 @@
+// A window described as data: its caption, size and placement, its controls
+// with their places in twips, fonts, captions, tooltips, tab order and
+// starting states, and its menu bar. Every front end builds its window from
+// these tables and writes no layout number of its own.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tempovex {
+
+// left, top, width, height in twips (1/1440 inch). Inside a frame the place
+// is relative to the frame.
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const Place&, const Place&) = default;
+};
+
+enum class ControlKind {
+    Label,      // a caption
+    Field,      // a one-line text field
+    Button,     // a push button
+    Option,     // an option button; the options of one container are one group
+    CheckBox,
+    Frame,      // a frame around other controls, with or without a caption
+    List,       // a drop-down list without typing
+    ScrollBar,  // a horizontal scroll bar
+    Light,      // a small box whose background colour is its state
+    Line,       // a straight line (height in pixels, not twips)
+    Picture,    // the program's icon
+    Link,       // text that opens a link: a click, or Space while focused
+};
+
+enum class FontFamily { SansSerif, Serif };
+
+struct Font {
+    FontFamily family = FontFamily::SansSerif;
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    friend constexpr bool operator==(const Font&, const Font&) = default;
+};
+
+constexpr Font SansSerif(double points, bool bold = true) {
+    return {FontFamily::SansSerif, points, bold, false, false};
+}
+constexpr Font Serif(double points, bool bold = true, bool italic = false) {
+    return {FontFamily::Serif, points, bold, italic, false};
+}
+
+// A colour: one of the system's own, which follow the user's theme, or a
+// fixed one. A fixed colour that would be unreadable on the user's
+// background gives way to the system's text colour.
+struct Colour {
+    enum class Role : std::uint8_t {
+        Default,     // whatever the control has by default
+        WindowText,  // the system's window-text colour
+        ButtonText,  // the system's button-text colour
+        ButtonFace,  // the system's button-face colour
+        Highlight,   // the system's highlight colour
+        Link,        // the system's link colour
+        Fixed,       // red, green and blue as given
+    };
+    Role role = Role::Default;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend constexpr bool operator==(const Colour&, const Colour&) = default;
+};
+
+constexpr Colour SystemColour(Colour::Role role) {
+    return {role, 0, 0, 0};
+}
+constexpr Colour FixedColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return {Colour::Role::Fixed, red, green, blue};
+}
+
+inline constexpr Colour kPureRed = FixedColour(255, 0, 0);
+// A light that is on; one that is off has the button-face colour.
+inline constexpr Colour kLightOn = FixedColour(0, 255, 0);
+
+enum class Align { Left, Centre };
+
+// Position in the window's tab order; kNoTab for a control the keyboard
+// does not reach by Tab.
+inline constexpr int kNoTab = -1;
+inline constexpr int kNoLimit = 32767;
+
+struct Control {
+    std::string_view name{};           // the control's name, "Display(0)"
+    ControlKind kind = ControlKind::Label;
+    std::string_view container{};      // a frame's name; empty: the window itself
+    Place place{};
+    std::string_view caption{};        // a label's, button's, option's or frame's text
+    Font font{};
+    std::string_view toolTip{};        // also a screen reader's description
+    std::string_view spoken{};         // what a screen reader calls it; empty: the caption
+    int tab = kNoTab;
+    int maxLength = kNoLimit;        // fields only
+    bool readOnly = false;           // fields: selectable and copyable, not editable
+    Align align = Align::Centre;     // fields; labels are always left-aligned
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    Colour foreground{};               // text, or a line's colour
+    // Fields, lists and scroll bars: a label that names it for a screen
+    // reader. Scroll bars: the range below.
+    std::string_view buddy{};
+    int minimum = 0;                 // scroll bars
+    int maximum = 0;
+    int smallChange = 1;
+    int largeChange = 1;
+    int value = 0;
+};
+
+struct MenuEntry {
+    std::string_view name{};     // "HFCItem"
+    std::string_view caption{};  // with "&" before its access letter
+    bool checkable = false;
+    bool checked = false;
+};
+
+struct Menu {
+    std::string_view name{};  // "mnuFile"
+    std::string_view caption{};
+    std::span<const MenuEntry> entries{};
+};
+
+enum class WindowKind {
+    Main,  // fixed border, minimise, no maximise; a task-bar entry
+    Tool,  // fixed border, close only, no task-bar entry
+};
+
+enum class Placement {
+    CentreScreen,  // centred on the screen
+    CentreOwner,   // centred over the window that opens it, kept whole on its screen
+};
+
+struct Form {
+    std::string_view name{};     // "Main", "Date"
+    std::string_view caption{};  // the title bar's text
+    WindowKind kind = WindowKind::Main;
+    Placement placement = Placement::CentreScreen;
+    int clientWidth = 0;   // twips
+    int clientHeight = 0;  // twips, below the menu bar
+    std::span<const Control> controls{};
+    std::span<const Menu> menus{};
+    // Forms of the tools that stand in this window (Main's three frames):
+    // their controls are this window's too.
+    std::span<const Form* const> parts{};
+    // The button that Enter presses wherever the focus is, unless the focus
+    // is on another button; empty: none.
+    std::string_view defaultButton{};
+    // The button that Esc presses; empty: none.
+    std::string_view cancelButton{};
+    // The control that has the focus when the window opens; empty: the
+    // first in the tab order.
+    std::string_view firstFocus{};
+};
+
+// The control of that name in the form or its parts, or nullptr.
+constexpr const Control* FindControl(const Form& form, std::string_view name) {
+    for (const Control& c : form.controls) {
+        if (c.name == name) return &c;
+    }
+    for (const Form* part : form.parts) {
+        if (const Control* c = FindControl(*part, name)) return c;
+    }
+    return nullptr;
+}
+
+// Calls f for every control of the form and of its parts, parts last.
+template <typename F>
+constexpr void ForEachControl(const Form& form, F&& f) {
+    for (const Control& c : form.controls) f(c);
+    for (const Form* part : form.parts) ForEachControl(*part, f);
+}
+
+}  // namespace tempovex

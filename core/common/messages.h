@@ -1,0 +1,46 @@
+// Every text the program shows in a message box, and the boxes' titles, in
+// one place and written one way.
+#pragma once
+
+#include <string_view>
+
+namespace tempovex::messages {
+
+// Titles.
+inline constexpr std::string_view kReminder = "Reminder";
+inline constexpr std::string_view kCorrection = "Correction";
+
+// The time calculator.
+inline constexpr std::string_view kNoFractionsThere = "No Fractions There. Use Converter.";
+inline constexpr std::string_view kNegativeResult = "That Would Yield A Negative Value";
+inline constexpr std::string_view kDivideByZero = "You Cannot Divide By Zero";
+
+// Shared by the tools.
+inline constexpr std::string_view kNoNegatives = "No Negative Values";
+inline constexpr std::string_view kExcessHours = "In Excess Of 999 Hours";
+inline constexpr std::string_view kNoFractionsHere = "No Fractions Here";
+
+// The Fraction Converter and the Fraction Creator.
+inline constexpr std::string_view kSelectHoursOrMinutes = "Select Hours Or Minutes";
+inline constexpr std::string_view kSelectHoursMinutesOrSeconds =
+    "Select Hours Or Minutes Or Seconds";
+inline constexpr std::string_view kValueTooLarge = "Value Too Large";
+
+// The Standard\Military converter.
+inline constexpr std::string_view kHoursRange = "Hours Run From 1 To 12";
+inline constexpr std::string_view kMinutesRange = "Minutes Run From 0 To 59";
+inline constexpr std::string_view kSelectMeridiem = "Select AM Or PM";
+inline constexpr std::string_view kMilitaryRange = "Enter A Time From 0000 To 2359";
+
+// The weekday analysis.
+inline constexpr std::string_view kYearRange =
+    "You May Only Enter A Year Within The Specified Range";
+inline constexpr std::string_view kNotLeapYear = "Sorry, That Is Not A Leap Year";
+inline constexpr std::string_view kFebruaryLength = "Sorry, But February Has At Most 29 Days";
+inline constexpr std::string_view kThirtyDays = "Sorry, But That Month Has Only 30 Days";
+
+// The About window.
+inline constexpr std::string_view kSysInfoUnavailable =
+    "System Information Is Unavailable At This Time";
+
+}  // namespace tempovex::messages

@@ -1,0 +1,43 @@
+// The handlers of one window. A front end builds the window from its form,
+// then hands every user event to the presenter by the control's name; the
+// presenter reads and changes the window only through its View.
+#pragma once
+
+#include <string_view>
+
+#include "core/common/refusal.h"
+#include "core/common/view.h"
+
+namespace tempovex {
+
+class Presenter {
+  public:
+    explicit Presenter(View& view) : view_(view) {}
+    virtual ~Presenter() = default;
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // Once, after the window is built and before it is shown.
+    virtual void Load() {}
+    // A button, link or menu entry was pressed. Unknown names do nothing.
+    virtual void Click(std::string_view control) = 0;
+    // The user moved a scroll bar to a new position.
+    virtual void Change(std::string_view /*control*/) {}
+
+  protected:
+    View& view() const { return view_; }
+
+    // The warning box of a refusal ("Reminder" unless it says otherwise);
+    // once it is closed, clear runs if the refusal asks for it.
+    template <typename Clear>
+    void Refuse(const Refusal& refusal, Clear&& clear) {
+        ShowRefusal(refusal);
+        if (refusal.clears) clear();
+    }
+    void ShowRefusal(const Refusal& refusal);
+
+  private:
+    View& view_;
+};
+
+}  // namespace tempovex

@@ -1,0 +1,38 @@
+#include "core/common/time_split.h"
+
+#include <ostream>
+
+#include "core/common/numbers.h"
+
+namespace tempovex {
+
+HoursMinutesSeconds SplitThroughHours(double total) {
+    const double q = total / 3600;
+    const double hours = Floor(q);
+    // q - hours lies in [0, 1) for every finite q, so this is 0 to 59.
+    const double minutes = Floor(60 * (q - hours));
+    const double seconds = (total - 3600 * hours) - 60 * minutes;
+    return {hours, minutes, seconds};
+}
+
+HoursMinutesSeconds RoundAndCarry(HoursMinutesSeconds split, int places) {
+    split.seconds = RoundToPlaces(split.seconds, places);
+    if (split.seconds == 60) {
+        split.seconds = 0;
+        split.minutes += 1;
+        // 59 minutes and 59.9999999 seconds make a whole hour: never 60
+        // minutes.
+        if (split.minutes == 60) {
+            split.minutes = 0;
+            split.hours += 1;
+        }
+    }
+    return split;
+}
+
+std::ostream& operator<<(std::ostream& out, const SplitTime& split) {
+    return out << "{" << split.hours << " h, " << split.minutes << " min, " << split.seconds
+               << " s}";
+}
+
+}  // namespace tempovex

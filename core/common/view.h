@@ -1,0 +1,72 @@
+// What a presenter may do to its window, and nothing more. Each front end
+// implements it over its own controls, found by the names of the form.
+// Texts are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/common/form.h"
+
+namespace tempovex {
+
+enum class BoxIcon { None, Warning, Question };
+
+class View {
+  public:
+    virtual ~View() = default;
+
+    // A field's text, a label's caption, a list's current entry.
+    virtual std::string Text(std::string_view control) const = 0;
+    // A field keeps at most its maximum length of the text.
+    virtual void SetText(std::string_view control, std::string_view text) = 0;
+
+    virtual bool Visible(std::string_view control) const = 0;
+    virtual void SetVisible(std::string_view control, bool visible) = 0;
+    virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+    // Also what a screen reader gives as the control's description.
+    virtual void SetToolTip(std::string_view control, std::string_view toolTip) = 0;
+    // What a screen reader calls the control.
+    virtual void SetSpokenName(std::string_view control, std::string_view name) = 0;
+    virtual void SetMaxLength(std::string_view control, int length) = 0;
+    // Moves and resizes a control; twips, as in the form.
+    virtual void SetPlace(std::string_view control, Place place) = 0;
+    virtual void SetColour(std::string_view control, Colour colour) = 0;
+    // A light: kLightOn or the button face.
+    virtual void SetLight(std::string_view control, bool on) = 0;
+    // Option buttons, check boxes and checkable menu entries.
+    virtual bool Checked(std::string_view control) const = 0;
+    virtual void SetChecked(std::string_view control, bool checked) = 0;
+    // Lists: their entries and the position of the current one (-1: none).
+    virtual void SetEntries(std::string_view control, std::span<const std::string_view> entries) = 0;
+    virtual int CurrentEntry(std::string_view control) const = 0;
+    virtual void SetCurrentEntry(std::string_view control, int entry) = 0;
+    // Scroll bars. Setting the position runs no change handler: the
+    // presenter runs it itself where the position changed.
+    virtual int Position(std::string_view control) const = 0;
+    virtual void SetPosition(std::string_view control, int position) = 0;
+    // Whether Tab stops at the control (it can still be clicked).
+    virtual void SetTabStop(std::string_view control, bool stop) = 0;
+    // The name of the control that has the keyboard focus in this window,
+    // empty when none has.
+    virtual std::string Focused() const = 0;
+    virtual void SetFocus(std::string_view control) = 0;
+
+    // The decimal separator of the user's locale, as the rules take it.
+    virtual std::string DecimalSeparator() const = 0;
+
+    // The window's outer width, frame included, in twips.
+    virtual void SetOuterWidth(int twips) = 0;
+    // Shows a modal box with an OK button over the window and returns once
+    // the user has closed it.
+    virtual void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) = 0;
+    virtual void Beep() = 0;
+    // Closes this window.
+    virtual void Close() = 0;
+    // The window's native handle, for the system calls that want an owner.
+    virtual std::uintptr_t NativeHandle() const = 0;
+};
+
+}  // namespace tempovex

@@ -1,0 +1,119 @@
+// A window for presenter tests: it starts from a form's controls in their
+// starting states, keeps what the presenter writes, records every box and
+// beep in order, and answers each box with the test's own inspection (the
+// state behind the box as the user sees it). Looking up a control that the
+// form does not have fails the test at once.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/common/form.h"
+#include "core/common/view.h"
+
+namespace tempovex::testing {
+
+struct RecordedBox {
+    BoxIcon icon = BoxIcon::None;
+    std::string title;
+    std::string text;
+
+    friend bool operator==(const RecordedBox&, const RecordedBox&) = default;
+};
+
+void PrintTo(const RecordedBox& box, std::ostream* out);
+
+// One control's state as the presenter left it.
+struct ControlState {
+    ControlKind kind = ControlKind::Label;
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    bool tabStop = false;
+    std::string toolTip;
+    std::string spoken;
+    int maxLength = kNoLimit;
+    Place place;
+    Colour colour;
+    bool light = false;
+    std::vector<std::string> entries;
+    int current = -1;
+    int position = 0;
+};
+
+class RecordingView : public View {
+  public:
+    // The controls and menu entries of the form, in their starting states.
+    explicit RecordingView(const Form& form, std::string decimalSeparator = ".");
+
+    // What happens while a box is open, before it is "closed".
+    void OnBox(std::function<void(const RecordedBox&)> inspect) { inspect_ = std::move(inspect); }
+    // The boxes shown so far, emptied by the call.
+    std::vector<RecordedBox> TakeBoxes();
+    int Beeps() const { return beeps_; }
+    bool Closed() const { return closed_; }
+    int OuterWidth() const { return outerWidth_; }
+    // Every call that changed something, in order ("SetText Display(0) 1"),
+    // for tests of the order of steps.
+    const std::vector<std::string>& Log() const { return log_; }
+
+    // Test-side changes, as the user makes them.
+    void Type(std::string_view control, std::string_view text);
+    void Choose(std::string_view control, int entry);
+    void Tick(std::string_view control, bool checked);
+    void Focus(std::string_view control) { focused_ = std::string(control); }
+    void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+
+    ControlState& State(std::string_view control);
+    const ControlState& State(std::string_view control) const;
+
+    // View
+    std::string Text(std::string_view control) const override;
+    void SetText(std::string_view control, std::string_view text) override;
+    bool Visible(std::string_view control) const override;
+    void SetVisible(std::string_view control, bool visible) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void SetToolTip(std::string_view control, std::string_view toolTip) override;
+    void SetSpokenName(std::string_view control, std::string_view name) override;
+    void SetMaxLength(std::string_view control, int length) override;
+    void SetPlace(std::string_view control, Place place) override;
+    void SetColour(std::string_view control, Colour colour) override;
+    void SetLight(std::string_view control, bool on) override;
+    bool Checked(std::string_view control) const override;
+    void SetChecked(std::string_view control, bool checked) override;
+    void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
+    int CurrentEntry(std::string_view control) const override;
+    void SetCurrentEntry(std::string_view control, int entry) override;
+    int Position(std::string_view control) const override;
+    void SetPosition(std::string_view control, int position) override;
+    void SetTabStop(std::string_view control, bool stop) override;
+    std::string Focused() const override { return focused_; }
+    void SetFocus(std::string_view control) override;
+    std::string DecimalSeparator() const override { return separator_; }
+    void SetOuterWidth(int twips) override;
+    void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
+    void Beep() override;
+    void Close() override;
+    std::uintptr_t NativeHandle() const override { return 0; }
+
+  private:
+    void Note(std::string entry) { log_.push_back(std::move(entry)); }
+
+    std::map<std::string, ControlState, std::less<>> controls_;
+    std::string separator_;
+    std::string focused_;
+    std::vector<RecordedBox> boxes_;
+    std::function<void(const RecordedBox&)> inspect_;
+    std::vector<std::string> log_;
+    int beeps_ = 0;
+    int outerWidth_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace tempovex::testing

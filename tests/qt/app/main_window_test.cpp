@@ -1,0 +1,328 @@
+// Main: its frame, menus, the fraction section switch, the tab order and the
+// life of the windows it opens.
+#include "qt/app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+
+#include "qt/app/about_window.h"
+#include "qt/calculator/calculator_panel.h"
+#include "qt/common/twips.h"
+#include "qt/dates/date_window.h"
+#include "qt/stdmil/stdmil_window.h"
+#include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/window_test.h"
+
+using namespace tempovex;
+using namespace tempovex::testing;
+
+namespace {
+
+const QStringList kOtherWindows = {"Date", "frmAbout", "StdMil", "Information"};
+
+// The program's other windows that exist right now (closed ones are gone
+// once their deferred deletion has run).
+QStringList OtherWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (kOtherWindows.contains(w->objectName())) names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QAction* Item(const Main& main, const char* name) {
+    return Find<QAction>(&main, QString::fromLatin1(name));
+}
+
+// Runs the application's event loop the way the program does, with steps
+// queued on it; returns its exit code, or -1 if it did not end in time.
+int RunEventLoop(const std::function<void()>& steps) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    watchdog.start(5000);
+    QTimer::singleShot(0, steps);
+    return QApplication::exec();
+}
+
+// The widgets of Frame1 that Tab reaches, in order, starting from first.
+QStringList TabWalk(QWidget* first, QWidget* within, int presses) {
+    QStringList seen;
+    first->setFocus();
+    for (int i = 0; i < presses; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) break;
+        if (within->isAncestorOf(focus)) seen << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return seen;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startsAsTheLayoutSays() {
+        Main main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(main.objectName(), QStringLiteral("Main"));
+        QCOMPARE(main.windowTitle(), QStringLiteral("Tempovex v2"));
+        QCOMPARE(main.centralWidget()->size(), QSize(Twips(9795), Twips(3975)));
+        // Fixed border: the size cannot change.
+        QCOMPARE(main.minimumSize(), main.maximumSize());
+        const Qt::WindowFlags flags = main.windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        // The icon follows the first picture.
+        QTRY_VERIFY(!main.windowIcon().isNull());
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/tempovex.svg")));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // Centred before the window frame is known, so off by half of it.
+        const QPoint off = main.frameGeometry().center() - screen.center();
+        QVERIFY2(std::abs(off.x()) <= 8 && std::abs(off.y()) <= 8,
+                 qPrintable(QString::number(off.y())));
+
+        const struct {
+            const char* name;
+            Place place;
+        } frames[] = {{"Frame1", {120, 0, 4365, 3855}},
+                      {"Frame2", {4680, 0, 2415, 3855}},
+                      {"Frame3", {7290, 0, 2415, 3855}}};
+        for (const auto& frame : frames) {
+            auto* box = Find<QGroupBox>(&main, QString::fromLatin1(frame.name));
+            QVERIFY2(box, frame.name);
+            QCOMPARE(box->geometry(), TwipsRect(frame.place));
+            QCOMPARE(box->title(), QString());
+            QVERIFY(box->isVisible());
+        }
+        // The keyboard starts in the first field.
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(&main, QStringLiteral("Display(0)")));
+    }
+
+    void startingCreatesOnlyMain() {
+        Main main;
+        main.show();
+        QCOMPARE(OtherWindows(), QStringList());
+    }
+
+    void menusHoldTheirEntriesInOrder() {
+        Main main;
+        const struct {
+            const char* menu;
+            const char* caption;
+            QStringList items;
+            QStringList captions;
+        } menus[] = {
+            {"mnuFile", "&File", {"mnuExitItem"}, {"&Exit"}},
+            {"mnuOptions",
+             "&Options",
+             {"StdMilItem", "DAEItem", "HFCItem"},
+             {"&Standard\\Military Time Converter", "&Date Analysis Engine",
+              "&Hide Fraction Section"}},
+            {"mnuHelp", "&Help", {"mnuAboutItem"}, {"&About"}},
+        };
+        const QList<QAction*> bar = main.menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        for (int m = 0; m < 3; ++m) {
+            QCOMPARE(bar[m]->objectName(), QString::fromLatin1(menus[m].menu));
+            QCOMPARE(bar[m]->text(), QString::fromLatin1(menus[m].caption));
+            QStringList names;
+            QStringList captions;
+            for (QAction* a : bar[m]->menu()->actions()) {
+                names << a->objectName();
+                captions << a->text();
+                QVERIFY(a->isEnabled());
+                QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            }
+            QCOMPARE(names, menus[m].items);
+            QCOMPARE(captions, menus[m].captions);
+        }
+        QVERIFY(Item(main, "HFCItem")->isCheckable());
+        QVERIFY(!Item(main, "HFCItem")->isChecked());
+    }
+
+    void hidingTheFractionSectionNarrowsTheWindowAndTheTabOrder() {
+        Main main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* frame2 = Find<QWidget>(&main, QStringLiteral("Frame2"));
+        QList<QWidget*> section;
+        for (QWidget* frame : {frame2, Find<QWidget>(&main, QStringLiteral("Frame3"))}) {
+            for (QWidget* w : frame->findChildren<QWidget*>()) {
+                if (w->property("tabIndex").isValid()) section << w;
+            }
+        }
+        QCOMPARE(section.size(), 17);
+        // The fields keep their contents through the switch.
+        auto* kept = Find<QLineEdit>(&main, QStringLiteral("Text1"));
+        Type(kept, QStringLiteral("2.5"));
+        // The focus leaves the section with it, so typing does not go on
+        // into a field out of sight.
+        kept->setFocus();
+        QCOMPARE(QApplication::focusWidget(), kept);
+
+        const int height = main.height();
+        const int left = main.frameGeometry().left();
+        QAction* hfc = Item(main, "HFCItem");
+
+        hfc->trigger();
+        QVERIFY(hfc->isChecked());
+        QCOMPARE(main.frameGeometry().width(), Twips(4680));
+        QCOMPARE(main.height(), height);
+        QCOMPARE(main.frameGeometry().left(), left);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(&main, QStringLiteral("Display(0)")));
+        for (QWidget* w : section) {
+            QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
+            QVERIFY(w->isEnabled());
+        }
+        // Tab stays among the calculator's controls.
+        auto* frame1 = Find<QWidget>(&main, QStringLiteral("Frame1"));
+        auto* first = Find<QWidget>(&main, QStringLiteral("Display(0)"));
+        first->setFocus();
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(frame1->isAncestorOf(focus), qPrintable(focus->objectName()));
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+
+        hfc->trigger();
+        QVERIFY(!hfc->isChecked());
+        QCOMPARE(main.frameGeometry().width(), Twips(9880));
+        QCOMPARE(main.height(), height);
+        for (QWidget* w : section) QVERIFY(w->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(kept->text(), QStringLiteral("2.5"));
+    }
+
+    void tabFollowsTheLayoutsOrder() {
+        Main main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* frame1 = Find<QWidget>(&main, QStringLiteral("Frame1"));
+        auto* first = Find<QWidget>(&main, QStringLiteral("Display(0)"));
+        const QStringList order = {"Display(0)", "Display(1)", "Display(2)", "Command1",
+                                   "Command2",   "Command3",   "Command4",   "Display(3)",
+                                   "Display(4)", "Display(5)", "Command5",   "Display(6)",
+                                   "Display(7)", "Display(8)", "Command6",   "Command7"};
+        // At start the covered constant field still takes its turn, last.
+        QCOMPARE(TabWalk(first, frame1, 100).mid(0, 17), order + QStringList{"Display(9)"});
+        // Under "X" the second set is out of the way and the constant is last.
+        Click(Find<QWidget>(&main, QStringLiteral("Command3")));
+        QStringList constantOrder = order;
+        constantOrder.removeAll("Display(3)");
+        constantOrder.removeAll("Display(4)");
+        constantOrder.removeAll("Display(5)");
+        QCOMPARE(TabWalk(first, frame1, 100).mid(0, 14), constantOrder + QStringList{"Display(9)"});
+    }
+
+    void openingAWindowAgainRaisesTheSameOne_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Date") << "DAEItem"
+                              << "Date";
+        QTest::newRow("About") << "mnuAboutItem"
+                               << "frmAbout";
+        QTest::newRow("StdMil") << "StdMilItem"
+                                << "StdMil";
+    }
+    void openingAWindowAgainRaisesTheSameOne() {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        Main main;
+        main.show();
+        QAction* action = Item(main, qPrintable(item));
+        action->trigger();
+        QCOMPARE(OtherWindows(), QStringList{window});
+        QPointer<QWidget> first;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == window) first = w;
+        }
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(!first->isModal());
+        QCOMPARE(first->parentWidget(), nullptr);
+
+        action->trigger();
+        QCOMPARE(OtherWindows(), QStringList{window});
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+
+        // Closing discards it; the next opening builds it afresh.
+        first->close();
+        QCOMPARE(OtherWindows(), QStringList());
+        QVERIFY(!first);
+        action->trigger();
+        QCOMPARE(OtherWindows(), QStringList{window});
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == window) w->close();
+        }
+        QCOMPARE(OtherWindows(), QStringList());
+    }
+
+    void exitClosesEveryWindowAndEndsTheProgram() {
+        Main main;
+        main.show();
+        const int code = RunEventLoop([&main] {
+            Item(main, "DAEItem")->trigger();
+            Item(main, "mnuAboutItem")->trigger();
+            Item(main, "StdMilItem")->trigger();
+            QCOMPARE(OtherWindows().size(), 3);
+            Item(main, "mnuExitItem")->trigger();
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(!main.isVisible());
+        QCOMPARE(OtherWindows(), QStringList());
+    }
+
+    void closingMainLeavesTheOtherWindowsRunning() {
+        Main main;
+        main.show();
+        bool stillRunning = false;
+        const int code = RunEventLoop([&] {
+            Item(main, "DAEItem")->trigger();
+            main.close();
+            // Let the loop run on: it must not end while Date is open.
+            QTimer::singleShot(200, [&] {
+                stillRunning = OtherWindows() == QStringList{"Date"};
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->objectName() == QLatin1String("Date")) w->close();
+                }
+            });
+        });
+        QVERIFY(stillRunning);
+        // The program ends when its last window closes.
+        QCOMPARE(code, 0);
+        QCOMPARE(OtherWindows(), QStringList());
+    }
+
+    void menusWorkFromTheKeyboard() {
+        Main main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.activateWindow();
+        // Alt+O opens Options; H is the access letter of the section switch.
+        QTest::keyClick(&main, Qt::Key_O, Qt::AltModifier);
+        QMenu* options = Find<QMenu>(&main, QStringLiteral("mnuOptions"));
+        QTRY_VERIFY(options->isVisible());
+        QTest::keyClick(options, Qt::Key_H);
+        QTRY_VERIFY(Item(main, "HFCItem")->isChecked());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

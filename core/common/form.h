@@ -107,6 +107,7 @@ struct Control {
     int maxLength = kNoLimit;        // fields only
     bool readOnly = false;           // fields: selectable and copyable, not editable
     Align align = Align::Centre;     // fields; labels are always left-aligned
+    bool wrap = false;               // labels: the caption wraps at word ends
     bool visible = true;
     bool enabled = true;
     bool checked = false;

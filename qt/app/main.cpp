@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "core/common/version.h"
 #include "qt/app/main_window.h"
+#include "qt/common/form_builder.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tempovex"));
-    QApplication::setApplicationVersion(QStringLiteral("2.1"));
+    QApplication::setApplicationVersion(tempovex::ToQt(tempovex::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.tempovex.Tempovex"));
 
     tempovex::Main main;

@@ -1,52 +1,30 @@
-// Main: the program's main window. It holds the three tools side by side,
-// owns the menus and opens the other windows.
+// Main: the program's main window, built from its form, with the three
+// tools side by side and the menus; its presenter holds every handler.
 #pragma once
 
-#include <QMainWindow>
-#include <QPointer>
-
-class QAction;
+#include "core/app/main_presenter.h"
+#include "qt/app/qt_desktop.h"
+#include "qt/common/form_window.h"
 
 namespace tempovex {
 
-class CalculatorPanel;
-class FractionConverter;
-class FractionCreator;
-class Date;
-class frmAbout;
-class StdMil;
-
-class Main : public QMainWindow {
+class Main : public FormWindow {
     Q_OBJECT
   public:
     explicit Main(QWidget* parent = nullptr);
 
-    CalculatorPanel* Calculator() const { return calculator_; }
-    FractionConverter* Converter() const { return converter_; }
-    FractionCreator* Creator() const { return creator_; }
+    // The frames of the three tools.
+    QWidget* Calculator() const { return Control("Frame1"); }
+    QWidget* Converter() const { return Control("Frame2"); }
+    QWidget* Creator() const { return Control("Frame3"); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void BuildMenus();
-    void mnuExitItemClick();
-    void StdMilItemClick();
-    void DAEItemClick();
-    void HFCItemClick();
-    void mnuAboutItemClick();
-    // Sets the window's outer width, frame included, in twips.
-    void SetOuterWidth(int twips);
-
-    CalculatorPanel* calculator_ = nullptr;
-    FractionConverter* converter_ = nullptr;
-    FractionCreator* creator_ = nullptr;
-    QAction* hfcItem_ = nullptr;
+    QtDesktop desktop_;
+    MainPresenter presenter_;
     bool iconPending_ = true;
-
-    QPointer<Date> date_;
-    QPointer<frmAbout> about_;
-    QPointer<StdMil> stdMil_;
 };
 
 }  // namespace tempovex

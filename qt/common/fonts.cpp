@@ -31,4 +31,10 @@ QFont SerifFont(double points, FontStyle style) {
     return MakeFont({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, points, style);
 }
 
+QFont ToQFont(const Font& font) {
+    const FontStyle style{.bold = font.bold, .italic = font.italic, .underline = font.underline};
+    return font.family == FontFamily::Serif ? SerifFont(font.points, style)
+                                            : SansSerifFont(font.points, style);
+}
+
 }  // namespace tempovex

@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include "core/common/form.h"
+
 namespace tempovex {
 
 struct FontStyle {
@@ -16,5 +18,8 @@ struct FontStyle {
 QFont SansSerifFont(double points, FontStyle style = {});
 // "Times New Roman" at the given point size.
 QFont SerifFont(double points, FontStyle style = {});
+
+// A font of a form.
+QFont ToQFont(const Font& font);
 
 }  // namespace tempovex

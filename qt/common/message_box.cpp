@@ -1,31 +1,31 @@
 #include "qt/common/message_box.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace tempovex {
 
 namespace {
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-             const QString& message) {
-    QMessageBox box(icon, title, message, QMessageBox::Ok, parent);
+QMessageBox::Icon ToQt(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Warning:
+            return QMessageBox::Warning;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget* parent, BoxIcon icon, const QString& title, const QString& text) {
+    QMessageBox box(ToQt(icon), title, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
-
-}  // namespace
-
-void ShowWarning(QWidget* parent, const QString& message, const QString& title) {
-    ShowBox(parent, QMessageBox::Warning, title, message);
-}
-
-void ShowPlain(QWidget* parent, const QString& message) {
-    ShowBox(parent, QMessageBox::NoIcon, kApplicationTitle, message);
-}
-
-void Beep() { QApplication::beep(); }
 
 }  // namespace tempovex

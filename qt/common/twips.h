@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include "core/common/form.h"
+
 namespace tempovex {
 
 constexpr int kTwipsPerPixel = 15;
@@ -14,14 +16,6 @@ constexpr int Twips(int twips) {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-
-// left, top, width, height in twips.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 inline QRect TwipsRect(const Place& p) {
     return QRect(Twips(p.left), Twips(p.top), Twips(p.width), Twips(p.height));

@@ -1,0 +1,72 @@
+#include "core/app/main_presenter.h"
+
+#include "core/fractions/converter_form.h"
+#include "core/fractions/creator_form.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr std::string_view kHfcItem = "HFCItem";
+
+// Calls f with the name of every control of the fraction section that the
+// keyboard reaches by Tab.
+template <typename F>
+void ForEachFractionStop(F&& f) {
+    for (const Form* form : {&ConverterForm(), &CreatorForm()}) {
+        ForEachControl(*form, [&f](const Control& c) {
+            if (c.tab != kNoTab) f(c.name);
+        });
+    }
+}
+
+}  // namespace
+
+MainPresenter::MainPresenter(View& view, WindowSet& windows)
+    : Presenter(view), windows_(windows), calculator_(view), converter_(view), creator_(view) {}
+
+void MainPresenter::Click(std::string_view control) {
+    if (control == "mnuExitItem") return mnuExitItemClick();
+    if (control == "StdMilItem") return StdMilItemClick();
+    if (control == "DAEItem") return DAEItemClick();
+    if (control == kHfcItem) return HFCItemClick();
+    if (control == "mnuAboutItem") return mnuAboutItemClick();
+    calculator_.Click(control);
+    converter_.Click(control);
+    creator_.Click(control);
+}
+
+void MainPresenter::mnuExitItemClick() {
+    windows_.Exit();
+}
+
+void MainPresenter::StdMilItemClick() {
+    windows_.Open(WindowId::StdMil);
+}
+
+void MainPresenter::DAEItemClick() {
+    windows_.Open(WindowId::Date);
+}
+
+void MainPresenter::mnuAboutItemClick() {
+    windows_.Open(WindowId::About);
+}
+
+void MainPresenter::HFCItemClick() {
+    View& v = view();
+    const bool hide = !v.Checked(kHfcItem);
+    v.SetChecked(kHfcItem, hide);
+    v.SetOuterWidth(hide ? kNarrowOuterWidth : kWideOuterWidth);
+    // Typing must not go on into a field that has just left the window.
+    if (hide) {
+        const std::string focused = v.Focused();
+        bool inSection = false;
+        ForEachFractionStop([&](std::string_view name) { inSection = inSection || name == focused; });
+        if (inSection) calculator_.FocusFirstField();
+    }
+    // The 17 controls of the fraction section leave the tab order but stay
+    // enabled and keep their contents.
+    ForEachFractionStop([&](std::string_view name) { v.SetTabStop(name, !hide); });
+}
+
+}  // namespace tempovex

@@ -1,0 +1,61 @@
+#include "core/app/windows.h"
+
+#include "core/app/about_form.h"
+#include "core/app/about_presenter.h"
+#include "core/app/main_form.h"
+#include "core/app/main_presenter.h"
+#include "core/dates/date_form.h"
+#include "core/dates/date_presenter.h"
+#include "core/dates/information_form.h"
+#include "core/stdmil/stdmil_form.h"
+#include "core/stdmil/stdmil_presenter.h"
+
+namespace tempovex {
+
+namespace {
+
+// The Information window only shows its facts.
+class NoHandlers : public Presenter {
+  public:
+    using Presenter::Presenter;
+    void Click(std::string_view) override {}
+};
+
+}  // namespace
+
+const Form& FormOf(WindowId id) {
+    switch (id) {
+        case WindowId::Main:
+            return MainForm();
+        case WindowId::Date:
+            return DateForm();
+        case WindowId::Information:
+            return InformationForm();
+        case WindowId::About:
+            return AboutForm();
+        case WindowId::StdMil:
+        case WindowId::kCount:
+            break;
+    }
+    return StdMilForm();
+}
+
+std::unique_ptr<Presenter> MakePresenter(WindowId id, View& view, WindowSet& windows,
+                                         SystemAccess& system) {
+    switch (id) {
+        case WindowId::Main:
+            return std::make_unique<MainPresenter>(view, windows);
+        case WindowId::Date:
+            return std::make_unique<DatePresenter>(view, windows);
+        case WindowId::Information:
+            return std::make_unique<NoHandlers>(view);
+        case WindowId::About:
+            return std::make_unique<AboutPresenter>(view, system);
+        case WindowId::StdMil:
+        case WindowId::kCount:
+            break;
+    }
+    return std::make_unique<StdMilPresenter>(view);
+}
+
+}  // namespace tempovex

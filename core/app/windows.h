@@ -1,0 +1,22 @@
+// Every window of the program by its id: its form and its presenter. Both
+// front ends build their windows through these, so neither knows more of a
+// window than its controls.
+#pragma once
+
+#include <memory>
+
+#include "core/app/window_set.h"
+#include "core/common/form.h"
+#include "core/common/presenter.h"
+#include "core/platform/system_access.h"
+
+namespace tempovex {
+
+const Form& FormOf(WindowId id);
+
+// The presenter of a newly built window. windows opens and closes the other
+// windows; system serves the About window.
+std::unique_ptr<Presenter> MakePresenter(WindowId id, View& view, WindowSet& windows,
+                                         SystemAccess& system);
+
+}  // namespace tempovex

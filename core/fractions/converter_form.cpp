@@ -1,0 +1,120 @@
+#include "core/fractions/converter_form.h"
+
+#include <array>
+
+#include "core/fractions/fraction_rules.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr std::string_view kFrame = "Frame2";
+constexpr std::string_view kResultTip = "Results Can Be Copied, Not Edited";
+constexpr Font kTitle = SansSerif(9.75);
+constexpr Font kField = SansSerif(12);
+constexpr Font kSmall = SansSerif(8.25);
+
+constexpr std::array kControls = {
+    Control{.name = kFrame, .kind = ControlKind::Frame, .place = {4680, 0, 2415, 3855}},
+    Control{.name = "Label3",
+            .container = kFrame,
+            .place = {260, 240, 1935, 375},
+            .caption = "Fraction Converter",
+            .font = kTitle},
+    Control{.name = "Text1",
+            .kind = ControlKind::Field,
+            .container = kFrame,
+            .place = {360, 600, 1695, 405},
+            .font = kField,
+            .toolTip = "Enter A Fractional Time Value Here",
+            .spoken = "Fraction Converter, time value",
+            .tab = 16,
+            .maxLength = static_cast<int>(kConverterValueLength)},
+    Control{.name = "Option1",
+            .kind = ControlKind::Option,
+            .container = kFrame,
+            .place = {360, 1080, 735, 375},
+            .caption = "Hrs",
+            .font = kSmall,
+            .spoken = "Time value in hours",
+            .tab = 17},
+    Control{.name = "Option2",
+            .kind = ControlKind::Option,
+            .container = kFrame,
+            .place = {1320, 1080, 735, 375},
+            .caption = "Min",
+            .font = kSmall,
+            .spoken = "Time value in minutes",
+            .tab = 18},
+    Control{.name = "Command9",
+            .kind = ControlKind::Button,
+            .container = kFrame,
+            .place = {200, 1560, 950, 375},
+            .caption = "Convert",
+            .font = kSmall,
+            .spoken = "Convert the time value",
+            .tab = 19},
+    Control{.name = "Command8",
+            .kind = ControlKind::Button,
+            .container = kFrame,
+            .place = {1270, 1560, 950, 375},
+            .caption = "Clear",
+            .font = kSmall,
+            .spoken = "Clear the Fraction Converter",
+            .tab = 20},
+    Control{.name = "Text2",
+            .kind = ControlKind::Field,
+            .container = kFrame,
+            .place = {480, 2160, 855, 375},
+            .font = kField,
+            .toolTip = kResultTip,
+            .spoken = "Fraction Converter result, hours",
+            .tab = 21,
+            .maxLength = static_cast<int>(kConverterHoursLength),
+            .readOnly = true},
+    Control{.name = "Label5",
+            .container = kFrame,
+            .place = {1800, 2235, 495, 375},
+            .caption = "Hrs",
+            .font = kTitle},
+    Control{.name = "Text3",
+            .kind = ControlKind::Field,
+            .container = kFrame,
+            .place = {480, 2760, 855, 375},
+            .font = kField,
+            .toolTip = kResultTip,
+            .spoken = "Fraction Converter result, minutes",
+            .tab = 22,
+            .maxLength = static_cast<int>(kConverterMinutesLength),
+            .readOnly = true},
+    Control{.name = "Label6",
+            .container = kFrame,
+            .place = {1800, 2840, 495, 375},
+            .caption = "Min",
+            .font = kTitle},
+    Control{.name = "Text4",
+            .kind = ControlKind::Field,
+            .container = kFrame,
+            .place = {240, 3360, 1335, 375},
+            .font = kField,
+            .toolTip = kResultTip,
+            .spoken = "Fraction Converter result, seconds",
+            .tab = 23,
+            .maxLength = static_cast<int>(kConverterSecondsLength),
+            .readOnly = true},
+    Control{.name = "Label7",
+            .container = kFrame,
+            .place = {1800, 3400, 495, 255},
+            .caption = "Sec",
+            .font = kTitle},
+};
+
+constexpr Form kForm{.name = kFrame, .controls = kControls};
+
+}  // namespace
+
+const Form& ConverterForm() {
+    return kForm;
+}
+
+}  // namespace tempovex

@@ -1,0 +1,38 @@
+#include "core/fractions/converter_presenter.h"
+
+#include <variant>
+
+#include "core/fractions/fraction_rules.h"
+
+namespace tempovex {
+
+void ConverterPresenter::Click(std::string_view control) {
+    if (control == "Command9") Command9Click();
+    if (control == "Command8") Command8Click();
+}
+
+void ConverterPresenter::Command9Click() {
+    View& v = view();
+    const ConverterUnit unit = v.Checked("Option1")   ? ConverterUnit::Hours
+                               : v.Checked("Option2") ? ConverterUnit::Minutes
+                                                      : ConverterUnit::None;
+    const ConverterOutcome outcome = ConvertFraction(v.Text("Text1"), unit, v.DecimalSeparator());
+    if (const auto* refusal = std::get_if<FractionRefusal>(&outcome)) {
+        Refuse(*refusal, [this] { ClearFrac(); });
+        return;
+    }
+    const auto& result = std::get<ConverterResult>(outcome);
+    v.SetText("Text2", result.hours);
+    v.SetText("Text3", result.minutes);
+    v.SetText("Text4", result.seconds);
+}
+
+void ConverterPresenter::Command8Click() {
+    ClearFrac();
+}
+
+void ConverterPresenter::ClearFrac() {
+    for (std::string_view field : {"Text1", "Text2", "Text3", "Text4"}) view().SetText(field, "");
+}
+
+}  // namespace tempovex

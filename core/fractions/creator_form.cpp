@@ -1,0 +1,104 @@
+#include "core/fractions/creator_form.h"
+
+#include <array>
+
+#include "core/fractions/fraction_rules.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr std::string_view kFrame = "Frame3";
+constexpr Font kTitle = SansSerif(9.75);
+constexpr Font kField = SansSerif(12);
+constexpr Font kSmall = SansSerif(8.25);
+
+constexpr Control Unit(std::string_view name, std::string_view caption, int left,
+                       std::string_view spoken, int tab) {
+    return {.name = name,
+            .kind = ControlKind::Option,
+            .container = kFrame,
+            .place = {left, 3430, 735, 255},
+            .caption = caption,
+            .font = kSmall,
+            .spoken = spoken,
+            .tab = tab};
+}
+
+constexpr Control UnitLabel(std::string_view name, std::string_view caption, Place place) {
+    return {.name = name, .container = kFrame, .place = place, .caption = caption, .font = kTitle};
+}
+
+constexpr std::array kControls = {
+    Control{.name = kFrame, .kind = ControlKind::Frame, .place = {7290, 0, 2415, 3855}},
+    UnitLabel("Label8", "Fraction Creator", {390, 240, 1695, 375}),
+    Control{.name = "Text5",
+            .kind = ControlKind::Field,
+            .container = kFrame,
+            .place = {480, 600, 855, 375},
+            .font = kField,
+            .toolTip = "Enter Whole Hours",
+            .spoken = "Fraction Creator, hours",
+            .tab = 24,
+            .maxLength = static_cast<int>(kCreatorHoursLength)},
+    UnitLabel("Label9", "Hrs", {1800, 675, 495, 375}),
+    Control{.name = "Text6",
+            .kind = ControlKind::Field,
+            .container = kFrame,
+            .place = {480, 1080, 855, 375},
+            .font = kField,
+            .toolTip = "Enter Whole Minutes",
+            .spoken = "Fraction Creator, minutes",
+            .tab = 25,
+            .maxLength = static_cast<int>(kCreatorMinutesLength)},
+    UnitLabel("Label10", "Min", {1800, 1150, 495, 375}),
+    Control{.name = "Text7",
+            .kind = ControlKind::Field,
+            .container = kFrame,
+            .place = {240, 1560, 1335, 375},
+            .font = kField,
+            .toolTip = "Enter Seconds",
+            .spoken = "Fraction Creator, seconds",
+            .tab = 26,
+            .maxLength = static_cast<int>(kCreatorSecondsLength)},
+    UnitLabel("Label11", "Sec", {1800, 1630, 495, 255}),
+    Control{.name = "Command11",
+            .kind = ControlKind::Button,
+            .container = kFrame,
+            .place = {200, 2160, 950, 375},
+            .caption = "Convert",
+            .font = kSmall,
+            .spoken = "Create the fraction",
+            .tab = 27},
+    Control{.name = "Command12",
+            .kind = ControlKind::Button,
+            .container = kFrame,
+            .place = {1280, 2160, 950, 375},
+            .caption = "Clear",
+            .font = kSmall,
+            .spoken = "Clear the Fraction Creator",
+            .tab = 28},
+    Control{.name = "Text8",
+            .kind = ControlKind::Field,
+            .container = kFrame,
+            .place = {385, 2760, 1695, 420},
+            .font = kField,
+            .toolTip = "Result Can Be Copied, Not Edited",
+            .spoken = "Fraction Creator result",
+            .tab = 29,
+            .maxLength = static_cast<int>(kCreatorResultLength),
+            .readOnly = true},
+    Unit("Option3", "Hrs", 180, "Result in hours", 30),
+    Unit("Option4", "Min", 900, "Result in minutes", 31),
+    Unit("Option5", "Sec", 1600, "Result in seconds", 32),
+};
+
+constexpr Form kForm{.name = kFrame, .controls = kControls};
+
+}  // namespace
+
+const Form& CreatorForm() {
+    return kForm;
+}
+
+}  // namespace tempovex

@@ -1,0 +1,144 @@
+#include "qt/common/form_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "qt/common/link_label.h"
+#include "qt/common/twips.h"
+
+namespace tempovex {
+
+namespace {
+
+Qt::WindowFlags FlagsOf(WindowKind kind) {
+    // A fixed border: no maximise button, no resizing.
+    const Qt::WindowFlags fixed = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    // A tool window has no task-bar entry and no minimise button.
+    if (kind == WindowKind::Tool) return Qt::Tool | fixed;
+    return Qt::Window | Qt::WindowMinimizeButtonHint | fixed;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const Form& form, QWidget* centreOver)
+    : QMainWindow(nullptr, FlagsOf(form.kind)), form_(form), view_(this, built_) {
+    setObjectName(ToQt(form.name));
+    setWindowTitle(ToQt(form.caption));
+    // A tool window would not keep the program running on its own once Main
+    // is closed; every window of the program does.
+    setAttribute(Qt::WA_QuitOnClose, true);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(ToQt(form.name) + QStringLiteral("Client"));
+    setCentralWidget(client);
+    BuildControls(form, client, built_);
+
+    int menuHeight = 0;
+    if (!form.menus.empty()) {
+        menuBar()->setObjectName(ToQt(form.name) + QStringLiteral("Menu"));
+        BuildMenus(form, menuBar(), built_);
+        menuHeight = menuBar()->sizeHint().height();
+    }
+    setFixedSize(Twips(form.clientWidth), Twips(form.clientHeight) + menuHeight);
+
+    if (!form.defaultButton.empty()) {
+        if (auto* button = qobject_cast<QPushButton*>(Control(form.defaultButton))) {
+            button->setDefault(true);
+        }
+    }
+    for (const auto& [name, widget] : built_.controls) {
+        if (qobject_cast<QScrollBar*>(widget)) widget->installEventFilter(this);
+    }
+    if (!form.firstFocus.empty()) {
+        if (QWidget* first = Control(form.firstFocus)) first->setFocus();
+    }
+    PlaceOnScreen(centreOver);
+}
+
+void FormWindow::Attach(Presenter& presenter) {
+    presenter_ = &presenter;
+    for (const auto& [name, widget] : built_.controls) {
+        const std::string control = name;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            connect(button, &QPushButton::clicked, this, [this, control] { presenter_->Click(control); });
+        } else if (auto* link = dynamic_cast<LinkLabel*>(widget)) {
+            link->OnOpen([this, control] { presenter_->Click(control); });
+        } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+            connect(bar, &QScrollBar::valueChanged, this, [this, control] { presenter_->Change(control); });
+        }
+    }
+    for (const auto& [name, action] : built_.entries) {
+        const std::string entry = name;
+        connect(action, &QAction::triggered, this, [this, entry, action](bool checked) {
+            // A checkable entry's mark is its handler's to set: Qt has
+            // already flipped it, so it is put back first.
+            if (action->isCheckable()) action->setChecked(!checked);
+            presenter_->Click(entry);
+        });
+    }
+    presenter.Load();
+}
+
+void FormWindow::PlaceOnScreen(const QWidget* centreOver) {
+    if (form_.placement != Placement::CentreOwner) centreOver = nullptr;
+    const QScreen* screen = centreOver ? centreOver->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    QRect place(QPoint(0, 0), frameGeometry().size());
+    place.moveCenter(centreOver ? centreOver->frameGeometry().center() : available.center());
+    if (centreOver) {
+        // Kept whole on the screen when the owner stands near an edge.
+        place.moveLeft(std::max(available.left(),
+                                std::min(place.left(), available.right() - place.width())));
+        place.moveTop(std::max(available.top(),
+                               std::min(place.top(), available.bottom() - place.height())));
+    }
+    move(place.topLeft());
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !form_.defaultButton.empty()) {
+        // Enter presses the focused button, otherwise the default button.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        auto* target = focused ? focused : qobject_cast<QPushButton*>(Control(form_.defaultButton));
+        if (target) {
+            target->click();
+            event->accept();
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        !form_.cancelButton.empty()) {
+        if (auto* cancel = qobject_cast<QPushButton*>(Control(form_.cancelButton))) {
+            cancel->click();
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Qt's scroll bar steps its horizontal arrow keys the way a vertical bar
+    // steps Up and Down, so Right would lower the value; here Right raises it.
+    if (auto* bar = qobject_cast<QScrollBar*>(watched); bar && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            const bool up = (key->key() == Qt::Key_Right) != bar->isRightToLeft();
+            bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                  : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tempovex

@@ -1,0 +1,48 @@
+// A top-level window built from its form: its widgets and menus, its size,
+// border and place on the screen, and the keys every window shares (Enter
+// for the default or the focused button, Esc for the cancel button, the
+// arrow keys of a scroll bar). It hands every user event to its presenter
+// by the control's name and is the presenter's View.
+#pragma once
+
+#include <QMainWindow>
+#include <string_view>
+
+#include "core/common/form.h"
+#include "core/common/presenter.h"
+#include "qt/common/form_builder.h"
+#include "qt/common/qt_view.h"
+
+class QAction;
+
+namespace tempovex {
+
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // centreOver is the window a CentreOwner form opens over; it is not the
+    // parent, so the two windows stay independent.
+    explicit FormWindow(const Form& form, QWidget* centreOver = nullptr);
+
+    View& view() { return view_; }
+    // Hands the window's events to presenter from now on and runs its Load.
+    void Attach(Presenter& presenter);
+
+    QWidget* Control(std::string_view name) const { return built_.Find(name); }
+    QAction* Entry(std::string_view name) const { return built_.FindEntry(name); }
+    const Form& form() const { return form_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void PlaceOnScreen(const QWidget* centreOver);
+
+    const Form& form_;
+    BuiltForm built_;
+    QtView view_;
+    Presenter* presenter_ = nullptr;
+};
+
+}  // namespace tempovex

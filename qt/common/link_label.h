@@ -1,0 +1,28 @@
+// Text that looks and acts like a link. A click, or Space while it has the
+// focus, opens it, so the keyboard reaches it too; Enter is left to the
+// window, whose default button takes it.
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+namespace tempovex {
+
+class LinkLabel : public QLabel {
+  public:
+    LinkLabel(const QString& text, QWidget* parent);
+
+    void OnOpen(std::function<void()> open) { open_ = std::move(open); }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void Open();
+
+    std::function<void()> open_;
+};
+
+}  // namespace tempovex

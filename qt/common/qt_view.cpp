@@ -1,0 +1,172 @@
+#include "qt/common/qt_view.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "qt/common/message_box.h"
+#include "qt/common/twips.h"
+
+namespace tempovex {
+
+namespace {
+
+std::string ToStd(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+QWidget* QtView::Widget(std::string_view control) const {
+    QWidget* widget = built_.Find(control);
+    if (!widget) qFatal("no control named %.*s", static_cast<int>(control.size()), control.data());
+    return widget;
+}
+
+std::string QtView::Text(std::string_view control) const {
+    QWidget* w = Widget(control);
+    if (auto* field = qobject_cast<QLineEdit*>(w)) return ToStd(field->text());
+    if (auto* label = qobject_cast<QLabel*>(w)) return ToStd(label->text());
+    if (auto* list = qobject_cast<QComboBox*>(w)) return ToStd(list->currentText());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return ToStd(button->text());
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) return ToStd(frame->title());
+    return {};
+}
+
+void QtView::SetText(std::string_view control, std::string_view text) {
+    QWidget* w = Widget(control);
+    const QString t = ToQt(text);
+    // QLineEdit::setText cuts a text to the field's maximum length itself.
+    if (auto* field = qobject_cast<QLineEdit*>(w)) return field->setText(t);
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->setText(t);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->setText(t);
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) return frame->setTitle(t);
+}
+
+bool QtView::Visible(std::string_view control) const {
+    return !Widget(control)->isHidden();
+}
+
+void QtView::SetVisible(std::string_view control, bool visible) {
+    Widget(control)->setVisible(visible);
+}
+
+void QtView::SetEnabled(std::string_view control, bool enabled) {
+    Widget(control)->setEnabled(enabled);
+}
+
+void QtView::SetToolTip(std::string_view control, std::string_view toolTip) {
+    tempovex::SetToolTip(Widget(control), ToQt(toolTip));
+}
+
+void QtView::SetSpokenName(std::string_view control, std::string_view name) {
+    Widget(control)->setAccessibleName(ToQt(name));
+}
+
+void QtView::SetMaxLength(std::string_view control, int length) {
+    if (auto* field = qobject_cast<QLineEdit*>(Widget(control))) field->setMaxLength(length);
+}
+
+void QtView::SetPlace(std::string_view control, Place place) {
+    Widget(control)->setGeometry(TwipsRect(place));
+}
+
+void QtView::SetColour(std::string_view control, Colour colour) {
+    ApplyColour(Widget(control), colour, window_->palette());
+}
+
+void QtView::SetLight(std::string_view control, bool on) {
+    ApplyBackground(Widget(control), on ? kLightOn : SystemColour(Colour::Role::ButtonFace),
+                    window_->palette());
+}
+
+bool QtView::Checked(std::string_view control) const {
+    if (QAction* entry = built_.FindEntry(control)) return entry->isChecked();
+    if (auto* button = qobject_cast<QAbstractButton*>(Widget(control))) return button->isChecked();
+    return false;
+}
+
+void QtView::SetChecked(std::string_view control, bool checked) {
+    if (QAction* entry = built_.FindEntry(control)) return entry->setChecked(checked);
+    if (auto* button = qobject_cast<QAbstractButton*>(Widget(control))) button->setChecked(checked);
+}
+
+void QtView::SetEntries(std::string_view control, std::span<const std::string_view> entries) {
+    if (auto* list = qobject_cast<QComboBox*>(Widget(control))) {
+        list->clear();
+        for (std::string_view entry : entries) list->addItem(ToQt(entry));
+    }
+}
+
+int QtView::CurrentEntry(std::string_view control) const {
+    if (auto* list = qobject_cast<QComboBox*>(Widget(control))) return list->currentIndex();
+    return -1;
+}
+
+void QtView::SetCurrentEntry(std::string_view control, int entry) {
+    if (auto* list = qobject_cast<QComboBox*>(Widget(control))) list->setCurrentIndex(entry);
+}
+
+int QtView::Position(std::string_view control) const {
+    if (auto* bar = qobject_cast<QScrollBar*>(Widget(control))) return bar->value();
+    return 0;
+}
+
+void QtView::SetPosition(std::string_view control, int position) {
+    if (auto* bar = qobject_cast<QScrollBar*>(Widget(control))) {
+        // The presenter runs the change handler itself.
+        const QSignalBlocker quiet(bar);
+        bar->setValue(position);
+    }
+}
+
+void QtView::SetTabStop(std::string_view control, bool stop) {
+    Widget(control)->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+std::string QtView::Focused() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !window_->isAncestorOf(focus)) return {};
+    for (const auto& [name, widget] : built_.controls) {
+        if (widget == focus) return name;
+    }
+    return {};
+}
+
+void QtView::SetFocus(std::string_view control) {
+    Widget(control)->setFocus(Qt::OtherFocusReason);
+}
+
+std::string QtView::DecimalSeparator() const {
+    return ToStd(QLocale().decimalPoint());
+}
+
+void QtView::SetOuterWidth(int twips) {
+    const int frameExtra = window_->frameGeometry().width() - window_->geometry().width();
+    window_->setFixedSize(Twips(twips) - frameExtra, window_->height());
+}
+
+void QtView::ShowBox(BoxIcon icon, std::string_view title, std::string_view text) {
+    ShowMessageBox(window_, icon, ToQt(title), ToQt(text));
+}
+
+void QtView::Beep() {
+    QApplication::beep();
+}
+
+void QtView::Close() {
+    window_->close();
+}
+
+std::uintptr_t QtView::NativeHandle() const {
+    return static_cast<std::uintptr_t>(window_->winId());
+}
+
+}  // namespace tempovex

@@ -1,0 +1,53 @@
+// The View of a window built from its form with Qt widgets.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/common/view.h"
+#include "qt/common/form_builder.h"
+
+namespace tempovex {
+
+class QtView : public View {
+  public:
+    QtView(QWidget* window, const BuiltForm& built) : window_(window), built_(built) {}
+
+    std::string Text(std::string_view control) const override;
+    void SetText(std::string_view control, std::string_view text) override;
+    bool Visible(std::string_view control) const override;
+    void SetVisible(std::string_view control, bool visible) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void SetToolTip(std::string_view control, std::string_view toolTip) override;
+    void SetSpokenName(std::string_view control, std::string_view name) override;
+    void SetMaxLength(std::string_view control, int length) override;
+    void SetPlace(std::string_view control, Place place) override;
+    void SetColour(std::string_view control, Colour colour) override;
+    void SetLight(std::string_view control, bool on) override;
+    bool Checked(std::string_view control) const override;
+    void SetChecked(std::string_view control, bool checked) override;
+    void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
+    int CurrentEntry(std::string_view control) const override;
+    void SetCurrentEntry(std::string_view control, int entry) override;
+    int Position(std::string_view control) const override;
+    void SetPosition(std::string_view control, int position) override;
+    void SetTabStop(std::string_view control, bool stop) override;
+    std::string Focused() const override;
+    void SetFocus(std::string_view control) override;
+    std::string DecimalSeparator() const override;
+    void SetOuterWidth(int twips) override;
+    void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
+    void Beep() override;
+    void Close() override;
+    std::uintptr_t NativeHandle() const override;
+
+  private:
+    // The control's widget; a name the form does not have is a fault of the
+    // program and stops it.
+    QWidget* Widget(std::string_view control) const;
+
+    QWidget* window_;
+    const BuiltForm& built_;
+};
+
+}  // namespace tempovex

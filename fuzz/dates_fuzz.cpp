@@ -40,14 +40,14 @@ constexpr std::array<std::string_view, 12> kMonths = {
 constexpr std::array<std::string_view, 7> kWeekdayNames = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-const tempovex::DateRefusal kOutOfRange{"You May Only Enter A Year Within The Specified Range",
-                                        "Reminder", false, false, true};
-const tempovex::DateRefusal kNotALeapYear{"Sorry, That Is Not A Leap Year", "Correction", true,
-                                          true, true};
-const tempovex::DateRefusal kFebruaryPast29{"Sorry, But February Has At Most 29 Days", "Reminder",
-                                            true, false, false};
-const tempovex::DateRefusal kOnly30Days{"Sorry, But That Month Has Only 30 Days", "Reminder", true,
-                                        false, false};
+const tempovex::DateRefusal kOutOfRange{
+    {"You May Only Enter A Year Within The Specified Range", true, "Reminder"}, false, false, true};
+const tempovex::DateRefusal kNotALeapYear{
+    {"Sorry, That Is Not A Leap Year", true, "Correction"}, true, true, true};
+const tempovex::DateRefusal kFebruaryPast29{
+    {"Sorry, But February Has At Most 29 Days", true, "Reminder"}, true, false, false};
+const tempovex::DateRefusal kOnly30Days{
+    {"Sorry, But That Month Has Only 30 Days", true, "Reminder"}, true, false, false};
 
 // The day number a Day entry writes, or nothing for any other text.
 std::optional<int> DayOfEntry(std::string_view text) {
@@ -75,7 +75,8 @@ std::string Describe(const tempovex::DateRequest& r) {
 
 std::string Describe(const tempovex::DateOutcome& outcome) {
     if (const auto* refusal = std::get_if<tempovex::DateRefusal>(&outcome)) {
-        return "refusal " + Shown(refusal->message) + " titled " + Shown(refusal->title) +
+        return "refusal " + Shown(refusal->refusal.message) + " titled " +
+               Shown(refusal->refusal.title) + (refusal->refusal.clears ? " clears" : "") +
                " resets " + std::to_string(refusal->firstDay) +
                std::to_string(refusal->firstMonth) + std::to_string(refusal->clearYear);
     }

@@ -66,7 +66,8 @@ int Weekday(int year, int month, int day) {
 
 DateRefusal Refuse(std::string_view message, std::string_view title, bool firstDay, bool firstMonth,
                    bool clearYear) {
-    return {std::string(message), std::string(title), firstDay, firstMonth, clearYear};
+    return {Refusal{std::string(message), true, std::string(title)}, firstDay, firstMonth,
+            clearYear};
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/common/refusal.h"
+
 namespace tempovex {
 
 // The entries of the window's two lists, in their order; the analysis
@@ -52,13 +54,13 @@ struct DateRequest {
     std::string_view decimalSeparator = ".";  // the user's locale's
 };
 
-// A refused date: the warning box to show and what is put back after it is
-// closed, in this order: the day list to "1", the month list to "January",
-// then either ClearValues (year and result emptied, lights off) or only the
+// A refused date: the warning box to show (every one of them clears, for
+// the result at least is emptied) and what is put back after it is closed,
+// in this order: the day list to "1", the month list to "January", then
+// either ClearValues (year and result emptied, lights off) or only the
 // result emptied and the lights off.
 struct DateRefusal {
-    std::string message;
-    std::string title;
+    Refusal refusal;
     bool firstDay = false;
     bool firstMonth = false;
     bool clearYear = false;

@@ -11,8 +11,9 @@ namespace tempovex {
 
 // Readable failure messages.
 void PrintTo(const DateRefusal& r, std::ostream* out) {
-    *out << "refusal \"" << r.message << "\" titled \"" << r.title << "\", first day " << r.firstDay
-         << ", first month " << r.firstMonth << ", clear year " << r.clearYear;
+    *out << "refusal \"" << r.refusal.message << "\" titled \"" << r.refusal.title << "\", clears "
+         << r.refusal.clears << ", first day " << r.firstDay << ", first month " << r.firstMonth
+         << ", clear year " << r.clearYear;
 }
 void PrintTo(const DateAnswer& a, std::ostream* out) {
     *out << a.dayName << (a.light == DateLight::Theoretical ? ", theoretical" : ", factual");
@@ -27,13 +28,14 @@ void PrintTo(const NotAnEntry&, std::ostream* out) {
 
 namespace {
 
-const DateRefusal kOutOfRange{"You May Only Enter A Year Within The Specified Range", "Reminder",
-                              false, false, true};
-const DateRefusal kNotALeapYear{"Sorry, That Is Not A Leap Year", "Correction", true, true, true};
-const DateRefusal kFebruaryPast29{"Sorry, But February Has At Most 29 Days", "Reminder", true,
-                                  false, false};
-const DateRefusal kOnly30Days{"Sorry, But That Month Has Only 30 Days", "Reminder", true, false,
-                              false};
+const DateRefusal kOutOfRange{
+    {"You May Only Enter A Year Within The Specified Range", true, "Reminder"}, false, false, true};
+const DateRefusal kNotALeapYear{
+    {"Sorry, That Is Not A Leap Year", true, "Correction"}, true, true, true};
+const DateRefusal kFebruaryPast29{
+    {"Sorry, But February Has At Most 29 Days", true, "Reminder"}, true, false, false};
+const DateRefusal kOnly30Days{
+    {"Sorry, But That Month Has Only 30 Days", true, "Reminder"}, true, false, false};
 
 std::string Describe(const DateRequest& r) {
     return std::string(r.day) + " " + std::string(r.month) + " \"" + std::string(r.year) +

@@ -1,0 +1,160 @@
+#include "core/dates/date_presenter.h"
+
+#include <cstddef>
+#include <string>
+#include <variant>
+
+#include "core/common/numbers.h"
+#include "core/dates/date_form.h"
+#include "core/dates/day_of_week.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr std::string_view kDay = "Day";
+constexpr std::string_view kMonth = "Month";
+constexpr std::string_view kYear = "Year";
+constexpr std::string_view kRange = "Range";
+constexpr std::string_view kMinimum = "Minimum";
+constexpr std::string_view kDisplayCalendar = "DisplayCalendar";
+constexpr std::string_view kOutput = "Output";
+constexpr std::string_view kMonthLabel = "MonthLabel";
+constexpr std::string_view kYearLabel = "YearLabel";
+constexpr std::string_view kTheoretical = "Light1";
+constexpr std::string_view kFactual = "Light2";
+
+// Reset puts the range at 1583, not back at its start position 1980.
+constexpr int kResetRange = 1583;
+
+}  // namespace
+
+void DatePresenter::Click(std::string_view control) {
+    if (control == "Analyze") AnalyzeClick();
+    if (control == "Clear") ClearClick();
+    if (control == "Reset") ResetClick();
+    if (control == "mnuInfoItem") mnuInfoItemClick();
+}
+
+void DatePresenter::Change(std::string_view control) {
+    if (control == kRange) RangeChange();
+}
+
+void DatePresenter::Load() {
+    View& v = view();
+    v.SetEntries(kDay, kDayEntries);
+    v.SetEntries(kMonth, kMonthEntries);
+    v.SetCurrentEntry(kDay, 0);
+    v.SetCurrentEntry(kMonth, 0);
+    v.SetChecked(kDisplayCalendar, true);
+    v.SetText(kMinimum, IntegerText(v.Position(kRange)));
+    OffLights();
+}
+
+void DatePresenter::SetLight(std::string_view light, bool on) {
+    view().SetLight(light, on);
+    const std::string name = light == kTheoretical ? "Theoretical" : "Factual";
+    view().SetSpokenName(light, name + (on ? ": on" : ": off"));
+}
+
+void DatePresenter::EraseDisplay() {
+    View& v = view();
+    for (std::size_t k = 0; k < kGridCells; ++k) v.SetText(DisplayName(k), "");
+    v.SetText(kMonthLabel, "");
+    v.SetText(kYearLabel, "");
+}
+
+void DatePresenter::ClearValues() {
+    view().SetText(kYear, "");
+    view().SetText(kOutput, "");
+    OffLights();
+}
+
+void DatePresenter::OffLights() {
+    SetLight(kTheoretical, false);
+    SetLight(kFactual, false);
+}
+
+void DatePresenter::AnalyzeClick() {
+    EraseDisplay();
+    View& v = view();
+    const std::string day = v.Text(kDay);
+    const std::string month = v.Text(kMonth);
+    const std::string year = v.Text(kYear);
+    const std::string separator = v.DecimalSeparator();
+    const DateOutcome outcome = AnalyzeDate({.day = day,
+                                             .month = month,
+                                             .year = year,
+                                             .range = v.Position(kRange),
+                                             .calendar = v.Checked(kDisplayCalendar),
+                                             .decimalSeparator = separator});
+    if (const auto* refusal = std::get_if<DateRefusal>(&outcome)) {
+        // The refused date stays in view until the box is closed.
+        Refuse(refusal->refusal, [this, refusal] { PutBack(*refusal); });
+    } else if (const auto* answer = std::get_if<DateAnswer>(&outcome)) {
+        ShowAnswer(*answer);
+    }
+}
+
+void DatePresenter::PutBack(const DateRefusal& refusal) {
+    View& v = view();
+    if (refusal.firstDay) v.SetCurrentEntry(kDay, 0);
+    if (refusal.firstMonth) v.SetCurrentEntry(kMonth, 0);
+    if (refusal.clearYear) {
+        ClearValues();
+    } else {
+        v.SetText(kOutput, "");
+        OffLights();
+    }
+}
+
+void DatePresenter::ShowAnswer(const DateAnswer& answer) {
+    View& v = view();
+    v.SetText(kOutput, answer.dayName);
+    const bool theoretical = answer.light == DateLight::Theoretical;
+    // The light that goes on first, then the other off.
+    if (theoretical) {
+        SetLight(kTheoretical, true);
+        SetLight(kFactual, false);
+    } else {
+        SetLight(kFactual, true);
+        SetLight(kTheoretical, false);
+    }
+    if (!answer.grid) return;
+    // EraseDisplay has emptied every cell already.
+    for (std::size_t k = 0; k < kGridCells; ++k) {
+        if (!answer.grid->cells[k].empty()) v.SetText(DisplayName(k), answer.grid->cells[k]);
+    }
+    v.SetText(kMonthLabel, answer.grid->monthLabel);
+    v.SetText(kYearLabel, answer.grid->yearLabel);
+}
+
+void DatePresenter::ClearClick() {
+    EraseDisplay();
+    ClearValues();
+    OffLights();
+}
+
+void DatePresenter::ResetClick() {
+    View& v = view();
+    EraseDisplay();
+    v.SetCurrentEntry(kDay, 0);
+    v.SetCurrentEntry(kMonth, 0);
+    // Moving the bar counts as its change, at once, but only when it moves.
+    const bool moves = v.Position(kRange) != kResetRange;
+    v.SetPosition(kRange, kResetRange);
+    if (moves) RangeChange();
+    v.SetChecked(kDisplayCalendar, true);
+    ClearValues();
+    OffLights();
+}
+
+void DatePresenter::RangeChange() {
+    view().SetText(kMinimum, IntegerText(view().Position(kRange)));
+}
+
+void DatePresenter::mnuInfoItemClick() {
+    windows_.Open(WindowId::Information);
+}
+
+}  // namespace tempovex

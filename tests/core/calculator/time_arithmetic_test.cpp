@@ -11,7 +11,21 @@
 namespace tempovex {
 namespace {
 
-using Outcome = CalculationOutcome;
+// The outcomes a row expects, written as the rule's readable form prints them.
+namespace Outcome {
+CalculationOutcome Result(std::string h, std::string m, std::string s) {
+    return CalculationResult{std::move(h), std::move(m), std::move(s)};
+}
+CalculationOutcome Refusal(std::string_view message, bool clears) {
+    return tempovex::Refusal{std::string(message), clears};
+}
+CalculationOutcome OperatorRequest() {
+    return tempovex::OperatorRequest{};
+}
+CalculationOutcome NoEffect() {
+    return tempovex::NoEffect{};
+}
+}  // namespace Outcome
 
 // One press of "=": the sign, the first set, the second set, the constant.
 struct Press {
@@ -27,7 +41,7 @@ struct Press {
 
 struct Case {
     Press press;
-    Outcome expected;
+    CalculationOutcome expected;
 };
 
 std::string Describe(const Press& p) {
@@ -45,10 +59,10 @@ void ExpectAll(const std::initializer_list<Case>& cases, const char* separator =
     }
 }
 
-Outcome R(const char* h, const char* m, const char* s) {
+CalculationOutcome R(const char* h, const char* m, const char* s) {
     return Outcome::Result(h, m, s);
 }
-Outcome Refused(std::string_view message) {
+CalculationOutcome Refused(std::string_view message) {
     return Outcome::Refusal(message, true);
 }
 
@@ -114,6 +128,9 @@ TEST(Calculate, MultipliesAndDividesByTheConstant) {
         {{"/", "1", "00", "00", "", "", "", "7"}, R("0", "8", "34.2857143")},
         {{"/", "1", "00", "00", "", "", "", "0.5"}, R("2", "0", "0")},
         {{"/", "1", "00", "00", "", "", "", "1e300"}, R("0", "0", "0")},
+        // The first set's minutes count under "x" and "/" as well.
+        {{"x", "0", "30", "00", "", "", "", "2"}, R("1", "0", "0")},
+        {{"/", "1", "30", "00", "", "", "", "3"}, R("0", "30", "0")},
         // The hidden second set does not take part, and its minutes may
         // hold a fraction under "x" and "/".
         {{"x", "1", "0", "0", "5", "7.5", "99", "2"}, R("2", "0", "0")},
@@ -170,6 +187,9 @@ TEST(Calculate, RefusesNegativeValuesAndNegativeResults) {
             {{sign, "1", "0", "0", "-2", "0", "0", "1"}, Refused(kNoNegatives)},
             {{sign, "1", "0", "0", "0", "-2", "0", "1"}, Refused(kNoNegatives)},
             {{sign, "1", "0", "0", "0", "0", "-2", "1"}, Refused(kNoNegatives)},
+            // The smallest negative whole values, right at the bound.
+            {{sign, "1", "0", "0", "0", "-1", "0", "1"}, Refused(kNoNegatives)},
+            {{sign, "1", "0", "0", "0", "0", "-1", "1"}, Refused(kNoNegatives)},
         });
     }
     ExpectAll({

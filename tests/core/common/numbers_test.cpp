@@ -47,6 +47,18 @@ TEST(FieldValue, ReadsTheNumberTheTextBeginsWith) {
         {"-", ".", 0},
         {"1,5", ".", 1},
         {"1.2.3", ".", 1.2},
+        // A second point ends the number, even before an exponent.
+        {"1.5.e2", ".", 1.5},
+        // An exponent needs a digit; what follows it ends the number.
+        {"1e2x", ".", 100},
+        {"1ex", ".", 1},
+        // Octal and hexadecimal in either case; a digit outside the base,
+        // or a point, ends the number.
+        {"&o17", ".", 15},
+        {"&H19", ".", 25},
+        {"&ha", ".", 10},
+        {"&O18", ".", 1},
+        {"&H1.", ".", 1},
         {"00012", ".", 12},
         {"0.1", ".", 0.1},
         {"1e-400", ".", 0},

@@ -17,7 +17,6 @@
 #include <functional>
 
 #include "qt/app/about_window.h"
-#include "qt/calculator/calculator_panel.h"
 #include "qt/common/twips.h"
 #include "qt/dates/date_window.h"
 #include "qt/stdmil/stdmil_window.h"

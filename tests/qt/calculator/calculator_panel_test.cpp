@@ -1,7 +1,5 @@
 // The calculator panel driven as a user drives it: typing with key clicks,
 // clicking the buttons, closing the real message boxes.
-#include "qt/calculator/calculator_panel.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -24,7 +22,7 @@ namespace {
 // A fresh main window per test, shown, with its calculator panel.
 struct Fixture {
     Main main;
-    CalculatorPanel* panel = nullptr;
+    QWidget* panel = nullptr;
 
     Fixture() {
         main.show();

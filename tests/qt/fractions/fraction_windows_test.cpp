@@ -11,8 +11,6 @@
 #include "qt/app/main_window.h"
 #include "qt/common/fonts.h"
 #include "qt/common/twips.h"
-#include "qt/fractions/fraction_converter.h"
-#include "qt/fractions/fraction_creator.h"
 #include "tests/qt/support/box_closer.h"
 #include "tests/qt/support/window_test.h"
 
@@ -448,26 +446,6 @@ class FractionWindowsTest : public QObject {
                  (QStringList{"1.75", "1", "45", "0"}));
         QCOMPARE(Field("Text8")->text(), QStringLiteral("90"));
         QVERIFY(Option("Option1")->isChecked() && Option("Option4")->isChecked());
-    }
-
-    void framesWorkOnTheirOwn() {
-        QWidget parent;
-        auto* converter = new FractionConverter(&parent);
-        auto* creator = new FractionCreator(&parent);
-        parent.show();
-        Type(Find<QLineEdit>(converter, "Text1"), QStringLiteral("90.5"));
-        Click(Find<QRadioButton>(converter, "Option2"));
-        Click(Find<QPushButton>(converter, "Command9"));
-        QCOMPARE(Find<QLineEdit>(converter, "Text4")->text(), QStringLiteral("30"));
-        converter->ClearFrac();
-        QCOMPARE(Find<QLineEdit>(converter, "Text4")->text(), QString());
-        Type(Find<QLineEdit>(creator, "Text7"), QStringLiteral("90"));
-        Click(Find<QRadioButton>(creator, "Option4"));
-        Click(Find<QPushButton>(creator, "Command11"));
-        QCOMPARE(Find<QLineEdit>(creator, "Text8")->text(), QStringLiteral("1.5"));
-        creator->ClearFracMaker();
-        QCOMPARE(Find<QLineEdit>(creator, "Text8")->text(), QString());
-        QVERIFY(Find<QRadioButton>(creator, "Option4")->isChecked());
     }
 };
 

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <string_view>
 
 #include "core/calculator/time_arithmetic.h"
@@ -28,7 +29,10 @@ namespace {
 using tempovex::CalculationOutcome;
 using tempovex::fuzz::FieldUnits;
 using tempovex::fuzz::Shown;
-using Kind = CalculationOutcome::Kind;
+using tempovex::CalculationResult;
+using tempovex::NoEffect;
+using tempovex::OperatorRequest;
+using tempovex::Refusal;
 
 using tempovex::fuzz::kSeparators;
 // What the caption of the sign label can hold, and one text it never holds
@@ -137,19 +141,15 @@ bool Whole(double v) {
 }
 
 std::string Describe(const CalculationOutcome& outcome) {
-    switch (outcome.kind) {
-        case Kind::Result:
-            return "result " + Shown(outcome.hours) + " " + Shown(outcome.minutes) + " " +
-                   Shown(outcome.seconds);
-        case Kind::Refusal:
-            return "refusal " + Shown(outcome.message) +
-                   (outcome.clears ? " (clears)" : " (keeps)");
-        case Kind::OperatorRequest:
-            return "operator request";
-        case Kind::NoEffect:
-            return "no effect";
+    if (const auto* result = std::get_if<CalculationResult>(&outcome)) {
+        return "result " + Shown(result->hours) + " " + Shown(result->minutes) + " " +
+               Shown(result->seconds);
     }
-    return "an outcome of no kind";
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        return "refusal " + Shown(refusal->message) + (refusal->clears ? " (clears)" : " (keeps)");
+    }
+    if (std::holds_alternative<OperatorRequest>(outcome)) return "operator request";
+    return "no effect";
 }
 
 void Expect(const CalculationOutcome& got, const CalculationOutcome& expected,
@@ -157,22 +157,26 @@ void Expect(const CalculationOutcome& got, const CalculationOutcome& expected,
     FUZZ_CHECK(got == expected, context + " gave " + Describe(got) + ", not " + Describe(expected));
 }
 
+CalculationOutcome Refused(std::string message, bool clears) {
+    return Refusal{std::move(message), clears};
+}
+
 CalculationOutcome Excess() {
-    return CalculationOutcome::Refusal("In Excess Of 999 Hours", true);
+    return Refused("In Excess Of 999 Hours", true);
 }
 
 CalculationOutcome ExactResult(std::int64_t total) {
-    return CalculationOutcome::Result(tempovex::IntegerText(total / 3600),
-                                      tempovex::IntegerText(total % 3600 / 60),
-                                      tempovex::IntegerText(total % 60));
+    return CalculationResult{tempovex::IntegerText(total / 3600),
+                             tempovex::IntegerText(total % 3600 / 60),
+                             tempovex::IntegerText(total % 60)};
 }
 
 // Checks what a Result shows and gives back the seconds it stands for.
-long double CheckedResultTotal(const CalculationOutcome& got, std::string_view sep,
+long double CheckedResultTotal(const CalculationOutcome& outcome, std::string_view sep,
                                const std::string& context) {
-    const std::string shown = context + " gave " + Describe(got);
-    FUZZ_CHECK(got.kind == Kind::Result, shown + ", not a result");
-    FUZZ_CHECK(got.message.empty() && !got.clears, shown + " with a message or clearing");
+    const std::string shown = context + " gave " + Describe(outcome);
+    FUZZ_CHECK(std::holds_alternative<CalculationResult>(outcome), shown + ", not a result");
+    const CalculationResult& got = std::get<CalculationResult>(outcome);
     FUZZ_CHECK_RESULT_TEXT(got.hours, kHoursLength, sep, shown);
     FUZZ_CHECK_RESULT_TEXT(got.minutes, kMinutesLength, sep, shown);
     FUZZ_CHECK_RESULT_TEXT(got.seconds, kLongestSecondsText, sep, shown);
@@ -214,7 +218,7 @@ long double CheckedResultTotal(const CalculationOutcome& got, std::string_view s
 void CheckApproximate(const CalculationOutcome& got, long double total, long double tolerance,
                       bool mayOverflow, std::string_view sep, const std::string& context) {
     const std::string withTotal = context + " total " + Shown(static_cast<double>(total));
-    if (got.kind == Kind::Refusal) {
+    if (std::holds_alternative<Refusal>(got)) {
         Expect(got, Excess(), withTotal);
         FUZZ_CHECK(mayOverflow || total >= kLimitSeconds - tolerance - kRounding,
                    withTotal + ": refused below 1000 hours");
@@ -264,20 +268,20 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
     // The refusals and requests in the order they are tested.
     const bool additive = sign == "+" || sign == "-";
     if (!Whole(h1) || !Whole(h2) || !Whole(m1) || (additive && !Whole(m2))) {
-        Expect(got, CalculationOutcome::Refusal("No Fractions There. Use Converter.", true),
+        Expect(got, Refused("No Fractions There. Use Converter.", true),
                context);
         return;
     }
     if (h1 < 0 || m1 < 0 || s1 < 0 || h2 < 0 || m2 < 0 || s2 < 0) {
-        Expect(got, CalculationOutcome::Refusal("No Negative Values", true), context);
+        Expect(got, Refused("No Negative Values", true), context);
         return;
     }
     if (sign.empty()) {
-        Expect(got, CalculationOutcome::OperatorRequest(), context);
+        Expect(got, CalculationOutcome(OperatorRequest{}), context);
         return;
     }
     if (!additive && sign != "x" && sign != "/") {
-        Expect(got, CalculationOutcome::NoEffect(), context);
+        Expect(got, CalculationOutcome(NoEffect{}), context);
         return;
     }
     // A field beyond the double range has no total, whatever the operator.
@@ -310,7 +314,7 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
         // A set whose total is beyond the double range is refused as such.
         if (got == Excess() && (a >= kNearMax || b >= kNearMax)) return;
         if (sign == "-" && first < second) {
-            Expect(got, CalculationOutcome::Refusal("That Would Yield A Negative Value", false),
+            Expect(got, Refused("That Would Yield A Negative Value", false),
                    context);
             return;
         }
@@ -339,8 +343,9 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
     if (sign == "-") {
         const long double tolerance = kDoubleSteps * (a + b);
         const bool mayOverflow = a >= kNearMax || b >= kNearMax;
-        if (got.kind == Kind::Refusal && got.message == "That Would Yield A Negative Value") {
-            Expect(got, CalculationOutcome::Refusal("That Would Yield A Negative Value", false),
+        if (const auto* refusal = std::get_if<Refusal>(&got);
+            refusal && refusal->message == "That Would Yield A Negative Value") {
+            Expect(got, Refused("That Would Yield A Negative Value", false),
                    context);
             FUZZ_CHECK(a < b + tolerance, context + ": refused as negative, but the first set " +
                                               Shown(static_cast<double>(a)) + " is larger");
@@ -356,11 +361,11 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
     const double k = tempovex::FieldValue(K, sep);
     const std::string withConstant = context + " constant value " + Shown(k);
     if (k < 0) {
-        Expect(got, CalculationOutcome::Refusal("No Negative Values", true), withConstant);
+        Expect(got, Refused("No Negative Values", true), withConstant);
         return;
     }
     if (sign == "/" && k == 0) {
-        Expect(got, CalculationOutcome::Refusal("You Cannot Divide By Zero", true), withConstant);
+        Expect(got, Refused("You Cannot Divide By Zero", true), withConstant);
         return;
     }
     if (!std::isfinite(k)) {

@@ -122,7 +122,7 @@ QWidget* MakeWidget(const Control& c, QWidget* parent) {
     return new QWidget(parent);
 }
 
-void Place(QWidget* widget, const Control& c) {
+void PlaceWidget(QWidget* widget, const Control& c) {
     if (c.kind == ControlKind::Line) {
         // A line's height is its thickness in pixels.
         widget->setGeometry(Twips(c.place.left), Twips(c.place.top), Twips(c.place.width),
@@ -180,7 +180,7 @@ void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
         QWidget* widget = MakeWidget(c, parent);
         widget->setObjectName(ToQt(c.name));
         widget->setFont(ToQFont(c.font));
-        Place(widget, c);
+        PlaceWidget(widget, c);
         if (!c.toolTip.empty()) SetToolTip(widget, ToQt(c.toolTip));
         if (!c.spoken.empty()) SetSpokenName(widget, ToQt(c.spoken));
         if (c.kind == ControlKind::Line) {

@@ -7,12 +7,15 @@
 namespace tempovex::testing {
 
 BoxCloser::BoxCloser() {
+    ++alive_;
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &BoxCloser::Poll);
     timer_.start();
 }
 
-BoxCloser::~BoxCloser() = default;
+BoxCloser::~BoxCloser() {
+    --alive_;
+}
 
 QList<SeenBox> BoxCloser::Take() {
     QList<SeenBox> out;

@@ -37,6 +37,9 @@ public:
     qsizetype Count() const { return seen_.size(); }
     // Modal windows that were not message boxes.
     int Unexpected() const { return unexpected_; }
+    // How many closers are alive: while none is, any box is one nobody
+    // expected, and the test program stops at once (box_guard.cpp).
+    static int Alive() { return alive_; }
 
 private:
     void Poll();
@@ -45,6 +48,7 @@ private:
     QList<SeenBox> seen_;
     int unexpected_ = 0;
     std::function<void(const SeenBox&)> inspect_;
+    static inline int alive_ = 0;
 };
 
 }  // namespace tempovex::testing

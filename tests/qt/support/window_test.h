@@ -12,7 +12,9 @@ namespace tempovex::testing {
 template <typename T = QWidget>
 T* Find(const QObject* root, const QString& name) {
     T* found = root->findChild<T*>(name);
-    if (!found) qWarning("no control named %s", qPrintable(name));
+    // A test that looks for a control the window does not have is wrong:
+    // it stops here rather than pass by testing nothing.
+    if (!found) qFatal("no control named %s", qPrintable(name));
     return found;
 }
 

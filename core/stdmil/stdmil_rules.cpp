@@ -9,7 +9,6 @@ namespace tempovex {
 
 namespace {
 
-
 std::string TwoDigits(int value) {
     const std::string digits = IntegerText(value);
     return digits.size() < 2 ? "0" + digits : digits;
@@ -22,12 +21,14 @@ TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minut
     const double h = FieldValue(hourText, decimalSeparator);
     const double m = FieldValue(minuteText, decimalSeparator);
     if (h < 0 || m < 0) return TimeRefusal{std::string(messages::kNoNegatives), true};
-    if (!IsWhole(h) || !IsWhole(m)) return TimeRefusal{std::string(messages::kNoFractionsHere), true};
+    if (!IsWhole(h) || !IsWhole(m))
+        return TimeRefusal{std::string(messages::kNoFractionsHere), true};
     // Comparing the doubles before any conversion keeps huge values and
     // infinities away from the integer arithmetic below.
     if (h < 1 || h > 12) return TimeRefusal{std::string(messages::kHoursRange), false};
     if (m > 59) return TimeRefusal{std::string(messages::kMinutesRange), false};
-    if (meridiem == Meridiem::None) return TimeRefusal{std::string(messages::kSelectMeridiem), false};
+    if (meridiem == Meridiem::None)
+        return TimeRefusal{std::string(messages::kSelectMeridiem), false};
 
     const int hour = static_cast<int>(h) % 12 + (meridiem == Meridiem::PM ? 12 : 0);
     return TimeResult{TwoDigits(hour) + TwoDigits(static_cast<int>(m))};

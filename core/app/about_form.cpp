@@ -1,0 +1,107 @@
+#include "core/app/about_form.h"
+
+#include <array>
+#include <string>
+
+#include "core/common/version.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr Font kBold = SansSerif(9.75);
+constexpr Font kPlain = SansSerif(8.25, false);
+constexpr Font kLink{.points = 9.75, .bold = true, .underline = true};
+
+// The texts made of the build's settings, made once; the form points into
+// them for as long as the program runs.
+struct Texts {
+    std::string caption = "About " + std::string(kApplicationTitle);
+    std::string version = "Version " + std::string(kVersion);
+    std::string linkSpoken = "Send feedback by mail to " + std::string(kFeedbackAddress);
+};
+
+std::array<Control, 10> Controls(const Texts& texts) {
+    return {
+        Control{.name = "picIcon",
+                .kind = ControlKind::Picture,
+                .place = {240, 240, 540, 540},
+                .spoken = "Tempovex icon"},
+        Control{.name = "lblTitle",
+                .place = {1050, 120, 3885, 405},
+                .caption = kApplicationTitle,
+                .font = SansSerif(13.5),
+                .foreground = FixedColour(0, 0, 0)},
+        Control{.name = "lblVersion",
+                .place = {1080, 600, 1365, 225},
+                .caption = texts.version,
+                .font = kBold},
+        Control{.name = "Label1",
+                .place = {3720, 600, 1935, 255},
+                .caption = kCreditLine,
+                .font = kBold,
+                // The whole line, even where the label shows only its start.
+                .spoken = kCreditLine},
+        Control{.name = "Label2",
+                .place = {120, 960, 5415, 255},
+                .caption = "Send comments or feedback to",
+                .font = kBold},
+        // After Label2, so that it stands over the end of Label2's line, as a
+        // link within the sentence.
+        Control{.name = "Label3",
+                .kind = ControlKind::Link,
+                .place = {3480, 949, 2175, 255},
+                .caption = kFeedbackAddress,
+                .font = kLink,
+                .toolTip = "Click Once",
+                .spoken = texts.linkSpoken,
+                .tab = 2,
+                .foreground = SystemColour(Colour::Role::Highlight)},
+        Control{.name = "Line1(0)",
+                .kind = ControlKind::Line,
+                .place = {0, 1320, 5760, 2},
+                .foreground = FixedColour(255, 255, 255)},
+        Control{.name = "Line1(1)",
+                .kind = ControlKind::Line,
+                .place = {0, 1440, 5760, 1},
+                .foreground = FixedColour(128, 128, 128)},
+        Control{.name = "cmdOK",
+                .kind = ControlKind::Button,
+                .place = {4245, 1560, 1260, 345},
+                .caption = "OK",
+                .font = kPlain,
+                .spoken = "OK, close the About window",
+                .tab = 0},
+        Control{.name = "cmdSysInfo",
+                .kind = ControlKind::Button,
+                .place = {4260, 2040, 1245, 345},
+                .caption = "&System Info...",
+                .font = kPlain,
+                .spoken = "System Info",
+                .tab = 1},
+    };
+}
+
+}  // namespace
+
+const Form& AboutForm() {
+    static const Texts texts;
+    static const std::array<Control, 10> controls = Controls(texts);
+    // Enter presses OK unless the focus is on System Info; Esc presses OK
+    // wherever the focus is.
+    static const Form form{
+        .name = "frmAbout",
+        .caption = texts.caption,
+        .kind = WindowKind::Tool,
+        .placement = Placement::CentreScreen,
+        .clientWidth = 5730,
+        .clientHeight = 2505,
+        .controls = controls,
+        .defaultButton = "cmdOK",
+        .cancelButton = "cmdOK",
+        .firstFocus = "cmdOK",
+    };
+    return form;
+}
+
+}  // namespace tempovex

@@ -1,0 +1,33 @@
+#include "core/app/about_presenter.h"
+
+#include "core/common/messages.h"
+#include "core/common/version.h"
+#include "core/platform/mail_link.h"
+#include "core/platform/sys_info.h"
+
+namespace tempovex {
+
+void AboutPresenter::Click(std::string_view control) {
+    if (control == "cmdOK") cmdOKClick();
+    if (control == "cmdSysInfo") cmdSysInfoClick();
+    if (control == "Label3") Label3Click();
+}
+
+void AboutPresenter::cmdOKClick() {
+    view().Close();
+}
+
+void AboutPresenter::cmdSysInfoClick() {
+    StartSysInfo();
+}
+
+void AboutPresenter::StartSysInfo() {
+    if (FindAndStartSysInfo(system_)) return;
+    view().ShowBox(BoxIcon::None, kApplicationTitle, messages::kSysInfoUnavailable);
+}
+
+void AboutPresenter::Label3Click() {
+    system_.OpenLink(MailLink(kFeedbackAddress), view().NativeHandle());
+}
+
+}  // namespace tempovex

@@ -1,0 +1,30 @@
+// The Standard\Military Time Converter's handlers: each frame's Convert
+// hands its fields to its rule and applies the outcome; each Clear empties
+// its frame.
+#pragma once
+
+#include <string_view>
+
+#include "core/common/presenter.h"
+
+namespace tempovex {
+
+class StdMilPresenter : public Presenter {
+  public:
+    using Presenter::Presenter;
+
+    void Click(std::string_view control) override;
+
+    void Command1Click();  // Convert, standard to military
+    void Command2Click();  // Clear, standard to military
+    void Command3Click();  // Convert, military to standard
+    void Command4Click();  // Clear, military to standard
+
+    // Empties the left frame's fields; the AM/PM choice stays, since only
+    // the user changes it.
+    void ClearStandard();
+    // Empties the right frame's fields.
+    void ClearMilitary();
+};
+
+}  // namespace tempovex

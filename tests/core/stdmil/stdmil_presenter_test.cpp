@@ -1,0 +1,178 @@
+// The converter's handlers through a recording window: what each Convert
+// writes or refuses, that the box comes before the clearing, and that each
+// Clear empties its own frame only.
+#include "core/stdmil/stdmil_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/stdmil/stdmil_form.h"
+#include "tests/core/support/recording_view.h"
+
+namespace tempovex {
+namespace {
+
+using testing::RecordedBox;
+using testing::RecordingView;
+
+RecordedBox Reminder(std::string_view text) {
+    return {BoxIcon::Warning, "Reminder", std::string(text)};
+}
+
+struct Fixture {
+    explicit Fixture(std::string separator = ".") : view(StdMilForm(), std::move(separator)) {}
+
+    // The fields' texts, in the order given.
+    std::vector<std::string> Texts(std::initializer_list<std::string_view> fields) const {
+        std::vector<std::string> texts;
+        for (std::string_view field : fields) texts.push_back(view.Text(field));
+        return texts;
+    }
+
+    RecordingView view;
+    StdMilPresenter presenter{view};
+};
+
+struct StandardCase {
+    const char* name;
+    std::string_view hour;
+    std::string_view minute;
+    std::string_view meridiem;  // the option clicked first: "", "AM" or "PM"
+    std::string separator;
+    std::string result;   // Text3 afterwards; it holds "0100" before
+    std::string refusal;  // empty: no box
+    bool clears;
+};
+
+void PrintTo(const StandardCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StandardToMilitaryTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(StandardToMilitaryTest, WritesTheResultOrRefusesThenClears) {
+    const StandardCase& row = GetParam();
+    Fixture f(row.separator);
+    f.view.Type("Text3", "0100");
+    f.view.Type("Text1", row.hour);
+    f.view.Type("Text2", row.minute);
+    if (row.meridiem == "AM") f.view.Tick("Option1", true);
+    if (row.meridiem == "PM") f.view.Tick("Option2", true);
+    std::vector<std::string> behindBox;
+    f.view.OnBox([&](const RecordedBox&) { behindBox = f.Texts({"Text1", "Text2", "Text3"}); });
+
+    f.presenter.Click("Command1");
+
+    const std::vector<RecordedBox> boxes = f.view.TakeBoxes();
+    if (row.refusal.empty()) {
+        EXPECT_TRUE(boxes.empty());
+    } else {
+        EXPECT_EQ(boxes, std::vector<RecordedBox>{Reminder(row.refusal)});
+        // The user reads the box over the fields as they typed them.
+        EXPECT_EQ(behindBox, (std::vector<std::string>{std::string(row.hour),
+                                                       std::string(row.minute), "0100"}));
+    }
+    const std::string hour = row.clears ? "" : std::string(row.hour);
+    const std::string minute = row.clears ? "" : std::string(row.minute);
+    EXPECT_EQ(f.Texts({"Text1", "Text2", "Text3"}),
+              (std::vector<std::string>{hour, minute, row.result}));
+    // Only the user changes the AM/PM choice.
+    EXPECT_EQ(f.view.Checked("Option1"), row.meridiem == "AM");
+    EXPECT_EQ(f.view.Checked("Option2"), row.meridiem == "PM");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StandardToMilitaryTest,
+    ::testing::Values(
+        StandardCase{"QuarterToFourPM", "3", "45", "PM", ".", "1545", "", false},
+        StandardCase{"MidnightIsAM", "12", "00", "AM", ".", "0000", "", false},
+        StandardCase{"NoonIsPM", "12", "0", "PM", ".", "1200", "", false},
+        StandardCase{"Negative", "-1", "0", "AM", ".", "", "No Negative Values", true},
+        StandardCase{"Fraction", "1", ".5", "PM", ".", "", "No Fractions Here", true},
+        // The window's decimal separator reaches the rule: ",5" is half a
+        // minute with a comma, no minutes at all with a point.
+        StandardCase{"FractionWithAComma", "1", ",5", "PM", ",", "", "No Fractions Here", true},
+        StandardCase{"CommaWithAPoint", "1", ",5", "PM", ".", "1300", "", false},
+        StandardCase{"Hour13", "13", "0", "PM", ".", "0100", "Hours Run From 1 To 12", false},
+        StandardCase{"Minute60", "12", "60", "AM", ".", "0100", "Minutes Run From 0 To 59", false},
+        StandardCase{"NeitherAMNorPM", "12", "59", "", ".", "0100", "Select AM Or PM", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MilitaryCase {
+    const char* name;
+    std::string_view typed;
+    std::string separator;
+    std::string result;   // Text5 afterwards; it holds "1:00 AM" before
+    std::string refusal;  // empty: no box
+    bool clears;
+};
+
+void PrintTo(const MilitaryCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MilitaryToStandardTest : public ::testing::TestWithParam<MilitaryCase> {};
+
+TEST_P(MilitaryToStandardTest, WritesTheResultOrRefusesThenClears) {
+    const MilitaryCase& row = GetParam();
+    Fixture f(row.separator);
+    f.view.Type("Text5", "1:00 AM");
+    f.view.Type("Text4", row.typed);
+    std::vector<std::string> behindBox;
+    f.view.OnBox([&](const RecordedBox&) { behindBox = f.Texts({"Text4", "Text5"}); });
+
+    f.presenter.Click("Command3");
+
+    const std::vector<RecordedBox> boxes = f.view.TakeBoxes();
+    if (row.refusal.empty()) {
+        EXPECT_TRUE(boxes.empty());
+    } else {
+        EXPECT_EQ(boxes, std::vector<RecordedBox>{Reminder(row.refusal)});
+        EXPECT_EQ(behindBox, (std::vector<std::string>{std::string(row.typed), "1:00 AM"}));
+    }
+    EXPECT_EQ(f.Texts({"Text4", "Text5"}),
+              (std::vector<std::string>{row.clears ? "" : std::string(row.typed), row.result}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MilitaryToStandardTest,
+    ::testing::Values(
+        MilitaryCase{"QuarterToFourPM", "1545", ".", "3:45 PM", "", false},
+        MilitaryCase{"Midnight", "0000", ".", "12:00 AM", "", false},
+        MilitaryCase{"BlankFirst", " 930", ".", "9:30 AM", "", false},
+        MilitaryCase{"Negative", "-1", ".", "", "No Negative Values", true},
+        MilitaryCase{"Fraction", "9.5", ".", "", "No Fractions Here", true},
+        MilitaryCase{"FractionWithAComma", "9,5", ",", "", "No Fractions Here", true},
+        MilitaryCase{"CommaWithAPoint", "9,5", ".", "12:09 AM", "", false},
+        MilitaryCase{"Hour24", "2400", ".", "1:00 AM", "Enter A Time From 0000 To 2359", false},
+        MilitaryCase{"Minute60", "1260", ".", "1:00 AM", "Enter A Time From 0000 To 2359", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StdMilPresenter, EachClearEmptiesItsOwnFrameAndKeepsTheChoice) {
+    Fixture f;
+    f.view.Type("Text1", "9");
+    f.view.Type("Text2", "5");
+    f.view.Tick("Option2", true);
+    f.presenter.Click("Command1");
+    f.view.Type("Text4", "905");
+    f.presenter.Click("Command3");
+    ASSERT_EQ(f.Texts({"Text3", "Text5"}), (std::vector<std::string>{"2105", "9:05 AM"}));
+
+    f.presenter.Click("Command2");
+    EXPECT_EQ(f.Texts({"Text1", "Text2", "Text3", "Text4", "Text5"}),
+              (std::vector<std::string>{"", "", "", "905", "9:05 AM"}));
+    EXPECT_TRUE(f.view.Checked("Option2"));
+
+    f.view.Type("Text1", "9");
+    f.presenter.Click("Command4");
+    EXPECT_EQ(f.Texts({"Text1", "Text2", "Text3", "Text4", "Text5"}),
+              (std::vector<std::string>{"9", "", "", "", ""}));
+    EXPECT_TRUE(f.view.Checked("Option2"));
+    EXPECT_TRUE(f.view.TakeBoxes().empty());
+}
+
+}  // namespace
+}  // namespace tempovex

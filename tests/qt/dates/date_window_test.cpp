@@ -5,8 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -55,12 +58,20 @@ struct DateWindow {
         for (int k = 0; k < 37; ++k) texts << Cell(k)->text();
         return texts.join(QLatin1Char('|'));
     }
-    bool On(const QFrame* light) const {
-        return light->palette().color(QPalette::Window) == kGreen;
+    // A light's colour as the window draws it, at the middle of the light,
+    // inside its sunken border; and as its palette says.
+    static QColor Painted(QFrame* light) {
+        QWidget* top = light->window();
+        const QImage image = top->grab().toImage();
+        const QPoint middle = light->mapTo(top, light->rect().center()) * image.devicePixelRatio();
+        return image.pixelColor(middle);
     }
-    bool Off(const QFrame* light) const {
-        return light->palette().color(QPalette::Window) ==
-               window->palette().color(QPalette::Button);
+    bool On(QFrame* light) const {
+        return light->palette().color(QPalette::Window) == kGreen && Painted(light) == kGreen;
+    }
+    bool Off(QFrame* light) const {
+        const QColor face = window->palette().color(QPalette::Button);
+        return light->palette().color(QPalette::Window) == face && Painted(light) == face;
     }
     bool OutputsEmpty() const {
         return output->text().isEmpty() && Grid() == QString(36, QLatin1Char('|')) &&
@@ -142,8 +153,58 @@ class DateWindowTest : public QObject {
             QVERIFY2(f->isReadOnly(), qPrintable(f->objectName()));
         }
         QVERIFY(!w.year->isReadOnly());
-        QCOMPARE(w.Cell(36)->geometry(), TwipsRect({5280 + 480, 1080 + 480 * 5, 320, 285}));
         QVERIFY(!w.window->findChild<QLineEdit*>(QStringLiteral("Display(37)")));
+    }
+
+    // Places are relative to the frame for the controls inside it, to the
+    // client area for the calendar and its headings.
+    void controlsStandAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");  // a label's; empty for the others
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Day") << "Day"
+                             << "" << TwipsRect({240, 840, 1215, 315});
+        QTest::newRow("Month") << "Month"
+                               << "" << TwipsRect({240, 1680, 1215, 315});
+        QTest::newRow("Light1") << "Light1"
+                                << "" << TwipsRect({3600, 2920, 135, 135});
+        QTest::newRow("Light2") << "Light2"
+                                << "" << TwipsRect({3600, 3290, 135, 135});
+        QTest::newRow("Display(36)") << "Display(36)"
+                                     << "" << TwipsRect({5280 + 480, 1080 + 480 * 5, 320, 285});
+        QTest::newRow("Label5") << "Label5"
+                                << "SU" << TwipsRect({5320, 720, 360, 255});
+        QTest::newRow("Label6") << "Label6"
+                                << "MO" << TwipsRect({5770, 720, 375, 255});
+        QTest::newRow("Label7") << "Label7"
+                                << "TU" << TwipsRect({6290, 720, 255, 255});
+        QTest::newRow("Label8") << "Label8"
+                                << "WE" << TwipsRect({6750, 720, 375, 255});
+        QTest::newRow("Label9") << "Label9"
+                                << "TH" << TwipsRect({7245, 720, 255, 255});
+        QTest::newRow("Label10") << "Label10"
+                                 << "FR" << TwipsRect({7725, 720, 255, 255});
+        QTest::newRow("Label11") << "Label11"
+                                 << "SA" << TwipsRect({8200, 720, 255, 255});
+    }
+
+    void controlsStandAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, place);
+        DateWindow w;
+        QWidget* control = Find(w.window.get(), name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), place);
+        QVERIFY(control->isVisible());
+        if (!caption.isEmpty()) {
+            auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY(label);
+            QCOMPARE(label->text(), caption);
+            // The headings stand over the grid, outside the frame.
+            QCOMPARE(label->parentWidget(), w.window->centralWidget());
+            QVERIFY(label->font().bold() && !label->font().italic());
+        }
     }
 
     void yearTakesAtMostFourCharacters() {
@@ -317,10 +378,10 @@ class DateWindowTest : public QObject {
         w.day->setCurrentIndex(9);
         w.month->setCurrentIndex(4);
 
-        // The range's change runs inside Reset: the lists are back already,
-        // the calendar not yet ticked.
+        // The range's change runs inside Reset: when Minimum shows the new
+        // position, the lists are back already, the calendar not yet ticked.
         QString stateAtRangeChange;
-        connect(w.range, &QScrollBar::valueChanged, w.window.get(), [&] {
+        connect(w.minimum, &QLineEdit::textChanged, w.window.get(), [&] {
             stateAtRangeChange =
                 QStringLiteral("%1 %2 %3 %4")
                     .arg(w.minimum->text(), w.day->currentText(), w.month->currentText())
@@ -452,6 +513,26 @@ class DateWindowTest : public QObject {
         QCOMPARE(w.output->accessibleDescription(), QStringLiteral("The Analysis Result"));
     }
 
+    // A calendar cell is named by its week (its row, from 1) and its
+    // weekday (its column, from Sunday).
+    void calendarCellsAreSpokenByWeekAndDay_data() {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("first") << 0 << "Calendar, week 1, Sunday";
+        QTest::newRow("end of the first week") << 6 << "Calendar, week 1, Saturday";
+        QTest::newRow("start of the second week") << 7 << "Calendar, week 2, Sunday";
+        QTest::newRow("middle") << 17 << "Calendar, week 3, Wednesday";
+        QTest::newRow("fifth week") << 34 << "Calendar, week 5, Saturday";
+        QTest::newRow("last") << 36 << "Calendar, week 6, Monday";
+    }
+
+    void calendarCellsAreSpokenByWeekAndDay() {
+        QFETCH(int, cell);
+        QFETCH(QString, spoken);
+        DateWindow w;
+        QCOMPARE(w.Cell(cell)->accessibleName(), spoken);
+    }
+
     void opensOnceFromMainAndFreshAfterClosing() {
         Main main;
         main.show();
@@ -494,6 +575,55 @@ class DateWindowTest : public QObject {
         QVERIFY(Find<QLineEdit>(again, QStringLiteral("Year"))->text().isEmpty());
         QCOMPARE(Find<QLineEdit>(again, QStringLiteral("Minimum"))->text(), QStringLiteral("1980"));
         again->close();
+        DeleteClosed();
+    }
+
+    // Opened from Main wherever Main stands, the window is centred over it
+    // as far as the screen allows and always whole on the screen.
+    void opensOverMainWholeOnTheScreen_data() {
+        QTest::addColumn<QPoint>("mainFromCorner");  // Main's top left from the screen's
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("top left") << QPoint(40, 40) << true;
+        QTest::newRow("near the bottom-right corner") << QPoint(-60, -60) << false;
+        QTest::newRow("past the bottom-right corner") << QPoint(-5, -5) << false;
+    }
+
+    void opensOverMainWholeOnTheScreen() {
+        QFETCH(QPoint, mainFromCorner);
+        QFETCH(bool, centred);
+        Main main;
+        main.show();
+        const QRect available = main.screen()->availableGeometry();
+        if (centred) {
+            main.move(available.topLeft() + mainFromCorner);
+        } else {
+            main.move(available.bottomRight() + mainFromCorner);
+        }
+        Find<QAction>(&main, QStringLiteral("DAEItem"))->trigger();
+        Date* date = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("Date") && top->isVisible())
+                date = qobject_cast<Date*>(top);
+        }
+        QVERIFY(date);
+        // FormWindow works out the place before the window has its frame, so
+        // the frame (2 pixels a side here) runs over the screen's edge.
+        QEXPECT_FAIL("near the bottom-right corner",
+                     "placed before the frame is known; FormWindow's to fix", Continue);
+        QEXPECT_FAIL("past the bottom-right corner",
+                     "placed before the frame is known; FormWindow's to fix", Continue);
+        QVERIFY2(available.contains(date->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(date->frameGeometry().x())
+                                .arg(date->frameGeometry().y())
+                                .arg(date->frameGeometry().width())
+                                .arg(date->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        const int offCentre =
+            (date->frameGeometry().center() - main.frameGeometry().center()).manhattanLength();
+        QCOMPARE(offCentre <= 4, centred);
+        date->close();
         DeleteClosed();
     }
 

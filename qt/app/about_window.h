@@ -1,18 +1,19 @@
 // frmAbout: names the program and its version, carries the credit line and
-// the feedback mail link, and starts the system information program.
+// the feedback mail link, and starts the system information program. Built
+// from its form; every handler is the presenter's. What stays here is what
+// only Qt can do: the icon's picture and fitting the long texts of the
+// build's settings into their labels.
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
+#include "core/app/about_presenter.h"
 #include "core/platform/system_access.h"
-
-class QLabel;
-class QPushButton;
+#include "qt/common/form_window.h"
 
 namespace tempovex {
 
-class frmAbout : public QDialog {
+class frmAbout : public FormWindow {
     Q_OBJECT
   public:
     // On the system the program runs on.
@@ -21,20 +22,11 @@ class frmAbout : public QDialog {
     explicit frmAbout(SystemAccess& system);
     ~frmAbout() override;
 
-    void StartSysInfo();
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
-    void Build();
-    void cmdOKClick();
-    void cmdSysInfoClick();
-    void Label3Click();
+    void Finish();
 
     std::unique_ptr<SystemAccess> ownSystem_;
-    SystemAccess& system_;
-    QPushButton* cmdOK_ = nullptr;
+    AboutPresenter presenter_;
 };
 
 }  // namespace tempovex

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -371,7 +372,7 @@ TEST(DatePresenter, ResetRunsTheRangeChangeBeforeGoingOn) {
     // Already at 1583, the bar does not move and its change does not run.
     const std::size_t before = w.view.Log().size();
     w.Do(Click("Reset"));
-    const std::vector<std::string> again(w.view.Log().begin() + static_cast<long>(before),
+    const std::vector<std::string> again(w.view.Log().begin() + static_cast<std::ptrdiff_t>(before),
                                          w.view.Log().end());
     EXPECT_EQ(std::count(again.begin(), again.end(), "SetText Minimum 1583"), 0);
     EXPECT_EQ(w.view.Text("Minimum"), "1583");

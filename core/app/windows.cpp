@@ -7,21 +7,11 @@
 #include "core/dates/date_form.h"
 #include "core/dates/date_presenter.h"
 #include "core/dates/information_form.h"
+#include "core/dates/information_presenter.h"
 #include "core/stdmil/stdmil_form.h"
 #include "core/stdmil/stdmil_presenter.h"
 
 namespace tempovex {
-
-namespace {
-
-// The Information window only shows its facts.
-class NoHandlers : public Presenter {
-  public:
-    using Presenter::Presenter;
-    void Click(std::string_view) override {}
-};
-
-}  // namespace
 
 const Form& FormOf(WindowId id) {
     switch (id) {
@@ -48,7 +38,7 @@ std::unique_ptr<Presenter> MakePresenter(WindowId id, View& view, WindowSet& win
         case WindowId::Date:
             return std::make_unique<DatePresenter>(view, windows);
         case WindowId::Information:
-            return std::make_unique<NoHandlers>(view);
+            return std::make_unique<InformationPresenter>(view);
         case WindowId::About:
             return std::make_unique<AboutPresenter>(view, system);
         case WindowId::StdMil:

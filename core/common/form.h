@@ -103,6 +103,8 @@ struct Control {
     Font font{};
     std::string_view toolTip{};        // also a screen reader's description
     std::string_view spoken{};         // what a screen reader calls it; empty: the caption
+    // What a screen reader says of it where it has no tooltip to say.
+    std::string_view description{};
     int tab = kNoTab;
     int maxLength = kNoLimit;        // fields only
     bool readOnly = false;           // fields: selectable and copyable, not editable

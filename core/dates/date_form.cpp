@@ -133,14 +133,14 @@ constexpr Control DisplayCalendar() {
 // A light takes the focus so that a screen reader can speak its state; the
 // presenter keeps its spoken name in step with it. Its description is the
 // one of the label beside it.
-constexpr Control Light(std::string_view name, Place place, std::string_view toolTip,
+constexpr Control Light(std::string_view name, Place place, std::string_view description,
                         std::string_view spokenOff, int tab) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Light;
     c.container = kFrame;
     c.place = place;
-    c.toolTip = toolTip;
+    c.description = description;
     c.spoken = spokenOff;
     c.tab = tab;
     return c;

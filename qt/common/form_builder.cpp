@@ -183,6 +183,7 @@ void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
         PlaceWidget(widget, c);
         if (!c.toolTip.empty()) SetToolTip(widget, ToQt(c.toolTip));
         if (!c.spoken.empty()) SetSpokenName(widget, ToQt(c.spoken));
+        if (!c.description.empty()) widget->setAccessibleDescription(ToQt(c.description));
         if (c.kind == ControlKind::Line) {
             ApplyBackground(widget, c.foreground, client->palette());
         } else if (c.foreground.role != Colour::Role::Default) {
@@ -190,7 +191,11 @@ void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
         }
         if (!c.visible) widget->hide();
         if (!c.enabled) widget->setEnabled(false);
-        if (c.tab != kNoTab) tabOrder.emplace_back(c.tab, widget);
+        if (c.tab != kNoTab) {
+            // Kept on the widget too, for tools that walk the tab order.
+            widget->setProperty("tabIndex", c.tab);
+            tabOrder.emplace_back(c.tab, widget);
+        }
         if (!c.buddy.empty()) {
             if (auto* label = qobject_cast<QLabel*>(built.Find(c.buddy))) {
                 // On Linux a screen reader names a list by the label that

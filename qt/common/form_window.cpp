@@ -59,6 +59,9 @@ FormWindow::FormWindow(const Form& form, QWidget* centreOver)
     if (!form.firstFocus.empty()) {
         if (QWidget* first = Control(form.firstFocus)) first->setFocus();
     }
+    // The native window is made first, so that the frame the window system
+    // adds is known when the window is placed.
+    winId();
     PlaceOnScreen(centreOver);
 }
 

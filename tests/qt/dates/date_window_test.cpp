@@ -606,12 +606,8 @@ class DateWindowTest : public QObject {
                 date = qobject_cast<Date*>(top);
         }
         QVERIFY(date);
-        // FormWindow works out the place before the window has its frame, so
-        // the frame (2 pixels a side here) runs over the screen's edge.
-        QEXPECT_FAIL("near the bottom-right corner",
-                     "placed before the frame is known; FormWindow's to fix", Continue);
-        QEXPECT_FAIL("past the bottom-right corner",
-                     "placed before the frame is known; FormWindow's to fix", Continue);
+        // The frame counts too: placed before it was known, it ran over the
+        // screen's edge by its width.
         QVERIFY2(available.contains(date->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
                                 .arg(date->frameGeometry().x())

@@ -11,6 +11,8 @@
 namespace {
 
 void WatchForUnexpectedBoxes() {
+    // A test without windows runs no QApplication and shows no box.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     auto* timer = new QTimer(qApp);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, [] {

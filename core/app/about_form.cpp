@@ -78,6 +78,7 @@ std::array<Control, 10> Controls(const Texts& texts) {
                 .caption = "&System Info...",
                 .font = kPlain,
                 .spoken = "System Info",
+                .description = "Starts the system information program",
                 .tab = 1},
     };
 }

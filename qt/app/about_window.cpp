@@ -65,11 +65,6 @@ void frmAbout::Finish() {
     // The link follows the palette's highlight as the theme changes.
     label3->setForegroundRole(QPalette::Highlight);
 
-    // The form has no description apart from a tooltip, and this button has
-    // no tooltip.
-    Control("cmdSysInfo")
-        ->setAccessibleDescription(QStringLiteral("Starts the system information program"));
-
     Attach(presenter_);
 }
 

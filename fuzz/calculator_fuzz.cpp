@@ -17,8 +17,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <string_view>
+#include <variant>
 
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/numbers.h"
@@ -27,12 +27,12 @@
 namespace {
 
 using tempovex::CalculationOutcome;
-using tempovex::fuzz::FieldUnits;
-using tempovex::fuzz::Shown;
 using tempovex::CalculationResult;
 using tempovex::NoEffect;
 using tempovex::OperatorRequest;
 using tempovex::Refusal;
+using tempovex::fuzz::FieldUnits;
+using tempovex::fuzz::Shown;
 
 using tempovex::fuzz::kSeparators;
 // What the caption of the sign label can hold, and one text it never holds
@@ -268,8 +268,7 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
     // The refusals and requests in the order they are tested.
     const bool additive = sign == "+" || sign == "-";
     if (!Whole(h1) || !Whole(h2) || !Whole(m1) || (additive && !Whole(m2))) {
-        Expect(got, Refused("No Fractions There. Use Converter.", true),
-               context);
+        Expect(got, Refused("No Fractions There. Use Converter.", true), context);
         return;
     }
     if (h1 < 0 || m1 < 0 || s1 < 0 || h2 < 0 || m2 < 0 || s2 < 0) {
@@ -314,8 +313,7 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
         // A set whose total is beyond the double range is refused as such.
         if (got == Excess() && (a >= kNearMax || b >= kNearMax)) return;
         if (sign == "-" && first < second) {
-            Expect(got, Refused("That Would Yield A Negative Value", false),
-                   context);
+            Expect(got, Refused("That Would Yield A Negative Value", false), context);
             return;
         }
         Wide total = first;
@@ -345,8 +343,7 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
         const bool mayOverflow = a >= kNearMax || b >= kNearMax;
         if (const auto* refusal = std::get_if<Refusal>(&got);
             refusal && refusal->message == "That Would Yield A Negative Value") {
-            Expect(got, Refused("That Would Yield A Negative Value", false),
-                   context);
+            Expect(got, Refused("That Would Yield A Negative Value", false), context);
             FUZZ_CHECK(a < b + tolerance, context + ": refused as negative, but the first set " +
                                               Shown(static_cast<double>(a)) + " is larger");
             return;

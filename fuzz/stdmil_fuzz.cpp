@@ -17,8 +17,8 @@
 #include <variant>
 
 #include "core/common/numbers.h"
-#include "fuzz/fuzz_check.h"
 #include "core/stdmil/stdmil_rules.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/fuzz_check.h"
 #include "core/platform/memory_system.h"
 #include "core/platform/sys_info.h"
 #include "core/platform/system_access.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -61,7 +61,8 @@ void MainPresenter::HFCItemClick() {
     if (hide) {
         const std::string focused = v.Focused();
         bool inSection = false;
-        ForEachFractionStop([&](std::string_view name) { inSection = inSection || name == focused; });
+        ForEachFractionStop(
+            [&](std::string_view name) { inSection = inSection || name == focused; });
         if (inSection) calculator_.FocusFirstField();
     }
     // The 17 controls of the fraction section leave the tab order but stay

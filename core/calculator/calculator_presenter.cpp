@@ -95,8 +95,8 @@ void CalculatorPresenter::Command5Click() {
     View& v = view();
     const CalculationOutcome outcome =
         Calculate(v.Text(kSign), v.Text(kDisplay[0]), v.Text(kDisplay[1]), v.Text(kDisplay[2]),
-                  v.Text(kDisplay[3]), v.Text(kDisplay[4]), v.Text(kDisplay[5]),
-                  v.Text(kConstant), v.DecimalSeparator());
+                  v.Text(kDisplay[3]), v.Text(kDisplay[4]), v.Text(kDisplay[5]), v.Text(kConstant),
+                  v.DecimalSeparator());
     if (const auto* result = std::get_if<CalculationResult>(&outcome)) {
         // The result fields keep 3, 3 and 9 characters of the texts.
         v.SetText(kDisplay[6], result->hours);

@@ -74,7 +74,7 @@ std::optional<std::int32_t> WholeSecondsOfSum(const TimeSet& a, const TimeSet& b
 // The exact value of a sum of doubles, kept as a list of non-overlapping
 // parts (smallest first) that add up to it without any rounding.
 class ExactSum {
-public:
+  public:
     void Add(double x) {
         std::vector<double> next;
         next.reserve(parts_.size() + 1);
@@ -106,7 +106,7 @@ public:
         return value;
     }
 
-private:
+  private:
     std::vector<double> parts_;
 };
 
@@ -193,8 +193,7 @@ CalculationOutcome Calculate(std::string_view sign, std::string_view H1, std::st
     // Checked under every operator: the three-character hours field could
     // not show more, so a longer result would be shown wrong.
     if (split.hours > kHoursLimit || !std::isfinite(split.seconds)) return Excess();
-    return CalculationResult{NumberText(split.hours, decimalSeparator),
-                                      IntegerText(split.minutes),
+    return CalculationResult{NumberText(split.hours, decimalSeparator), IntegerText(split.minutes),
                              NumberText(split.seconds, decimalSeparator)};
 }
 

@@ -22,10 +22,10 @@ struct Place {
 };
 
 enum class ControlKind {
-    Label,      // a caption
-    Field,      // a one-line text field
-    Button,     // a push button
-    Option,     // an option button; the options of one container are one group
+    Label,   // a caption
+    Field,   // a one-line text field
+    Button,  // a push button
+    Option,  // an option button; the options of one container are one group
     CheckBox,
     Frame,      // a frame around other controls, with or without a caption
     List,       // a drop-down list without typing
@@ -95,29 +95,29 @@ inline constexpr int kNoTab = -1;
 inline constexpr int kNoLimit = 32767;
 
 struct Control {
-    std::string_view name{};           // the control's name, "Display(0)"
+    std::string_view name{};  // the control's name, "Display(0)"
     ControlKind kind = ControlKind::Label;
-    std::string_view container{};      // a frame's name; empty: the window itself
+    std::string_view container{};  // a frame's name; empty: the window itself
     Place place{};
-    std::string_view caption{};        // a label's, button's, option's or frame's text
+    std::string_view caption{};  // a label's, button's, option's or frame's text
     Font font{};
-    std::string_view toolTip{};        // also a screen reader's description
-    std::string_view spoken{};         // what a screen reader calls it; empty: the caption
+    std::string_view toolTip{};  // also a screen reader's description
+    std::string_view spoken{};   // what a screen reader calls it; empty: the caption
     // What a screen reader says of it where it has no tooltip to say.
     std::string_view description{};
     int tab = kNoTab;
-    int maxLength = kNoLimit;        // fields only
-    bool readOnly = false;           // fields: selectable and copyable, not editable
-    Align align = Align::Centre;     // fields; labels are always left-aligned
-    bool wrap = false;               // labels: the caption wraps at word ends
+    int maxLength = kNoLimit;     // fields only
+    bool readOnly = false;        // fields: selectable and copyable, not editable
+    Align align = Align::Centre;  // fields; labels are always left-aligned
+    bool wrap = false;            // labels: the caption wraps at word ends
     bool visible = true;
     bool enabled = true;
     bool checked = false;
-    Colour foreground{};               // text, or a line's colour
+    Colour foreground{};  // text, or a line's colour
     // Fields, lists and scroll bars: a label that names it for a screen
     // reader. Scroll bars: the range below.
     std::string_view buddy{};
-    int minimum = 0;                 // scroll bars
+    int minimum = 0;  // scroll bars
     int maximum = 0;
     int smallChange = 1;
     int largeChange = 1;
@@ -165,7 +165,7 @@ struct Form {
     // The button that Esc presses; empty: none.
     std::string_view cancelButton{};
     // The control that has the focus when the window opens; empty: the
-    // first in the tab order.
+    // toolkit's choice.
     std::string_view firstFocus{};
 };
 

@@ -11,7 +11,9 @@ namespace tempovex {
 
 namespace {
 
-bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsSkipped(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // The text without the blanks, tabs and line feeds that the reading skips.
 std::string Squeezed(std::string_view text) {
@@ -140,9 +142,13 @@ double FieldValue(std::string_view text, std::string_view decimalSeparator) {
     return DecimalValue(s, decimalSeparator);
 }
 
-double Floor(double value) { return std::floor(value); }
+double Floor(double value) {
+    return std::floor(value);
+}
 
-bool IsWhole(double value) { return value == std::floor(value); }
+bool IsWhole(double value) {
+    return value == std::floor(value);
+}
 
 double RoundToPlaces(double value, int places) {
     if (!std::isfinite(value)) return value;
@@ -171,8 +177,12 @@ std::optional<Int> ToInteger(double value) {
 }
 }  // namespace
 
-std::optional<std::int16_t> ToInt16(double value) { return ToInteger<std::int16_t>(value); }
-std::optional<std::int32_t> ToInt32(double value) { return ToInteger<std::int32_t>(value); }
+std::optional<std::int16_t> ToInt16(double value) {
+    return ToInteger<std::int16_t>(value);
+}
+std::optional<std::int32_t> ToInt32(double value) {
+    return ToInteger<std::int32_t>(value);
+}
 
 std::string NumberText(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return {};
@@ -236,7 +246,9 @@ std::string NumberText(double value, std::string_view decimalSeparator) {
     return out;
 }
 
-std::string IntegerText(std::int64_t value) { return std::to_string(value); }
+std::string IntegerText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string CutToLength(std::string_view text, std::size_t maxLength) {
     // Counted as the fields count: one unit a character, two for a character

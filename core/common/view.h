@@ -40,7 +40,8 @@ class View {
     virtual bool Checked(std::string_view control) const = 0;
     virtual void SetChecked(std::string_view control, bool checked) = 0;
     // Lists: their entries and the position of the current one (-1: none).
-    virtual void SetEntries(std::string_view control, std::span<const std::string_view> entries) = 0;
+    virtual void SetEntries(std::string_view control,
+                            std::span<const std::string_view> entries) = 0;
     virtual int CurrentEntry(std::string_view control) const = 0;
     virtual void SetCurrentEntry(std::string_view control, int entry) = 0;
     // Scroll bars. Setting the position runs no change handler: the

@@ -17,8 +17,8 @@ void CreatorPresenter::Command11Click() {
                              : v.Checked("Option4") ? CreatorUnit::Minutes
                              : v.Checked("Option5") ? CreatorUnit::Seconds
                                                     : CreatorUnit::None;
-    const CreatorOutcome outcome = CreateFraction(v.Text("Text5"), v.Text("Text6"),
-                                                  v.Text("Text7"), unit, v.DecimalSeparator());
+    const CreatorOutcome outcome = CreateFraction(v.Text("Text5"), v.Text("Text6"), v.Text("Text7"),
+                                                  unit, v.DecimalSeparator());
     if (const auto* refusal = std::get_if<FractionRefusal>(&outcome)) {
         Refuse(*refusal, [this] { ClearFracMaker(); });
         return;

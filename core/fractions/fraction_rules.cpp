@@ -44,7 +44,8 @@ ConverterOutcome ConvertFraction(std::string_view valueText, ConverterUnit unit,
     // The sign is tested before the unit, so a negative value is refused
     // even while no unit is selected.
     if (x < 0) return NoNegativeValues();
-    if (unit == ConverterUnit::None) return FractionRefusal{std::string(messages::kSelectHoursOrMinutes), false};
+    if (unit == ConverterUnit::None)
+        return FractionRefusal{std::string(messages::kSelectHoursOrMinutes), false};
 
     HoursMinutesSeconds split{};
     if (unit == ConverterUnit::Hours) {
@@ -89,7 +90,8 @@ CreatorOutcome CreateFraction(std::string_view hoursText, std::string_view minut
     }
     if (h < 0 || m < 0 || s < 0) return NoNegativeValues();
     // Only the seconds may carry a fraction.
-    if (!IsWhole(h) || !IsWhole(m)) return FractionRefusal{std::string(messages::kNoFractionsHere), true};
+    if (!IsWhole(h) || !IsWhole(m))
+        return FractionRefusal{std::string(messages::kNoFractionsHere), true};
 
     const double total = (3600 * h + 60 * m) + s;
     double result = total;

@@ -23,8 +23,9 @@ QFont MakeFont(const QStringList& families, double points, FontStyle style) {
 }  // namespace
 
 QFont SansSerifFont(double points, FontStyle style) {
-    return MakeFont({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"},
-                    points, style);
+    return MakeFont(
+        {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"},
+        points, style);
 }
 
 QFont SerifFont(double points, FontStyle style) {

@@ -70,11 +70,13 @@ void FormWindow::Attach(Presenter& presenter) {
     for (const auto& [name, widget] : built_.controls) {
         const std::string control = name;
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            connect(button, &QPushButton::clicked, this, [this, control] { presenter_->Click(control); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, control] { presenter_->Click(control); });
         } else if (auto* link = dynamic_cast<LinkLabel*>(widget)) {
             link->OnOpen([this, control] { presenter_->Click(control); });
         } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
-            connect(bar, &QScrollBar::valueChanged, this, [this, control] { presenter_->Change(control); });
+            connect(bar, &QScrollBar::valueChanged, this,
+                    [this, control] { presenter_->Change(control); });
         }
     }
     for (const auto& [name, action] : built_.entries) {
@@ -98,10 +100,10 @@ void FormWindow::PlaceOnScreen(const QWidget* centreOver) {
     place.moveCenter(centreOver ? centreOver->frameGeometry().center() : available.center());
     if (centreOver) {
         // Kept whole on the screen when the owner stands near an edge.
-        place.moveLeft(std::max(available.left(),
-                                std::min(place.left(), available.right() - place.width())));
-        place.moveTop(std::max(available.top(),
-                               std::min(place.top(), available.bottom() - place.height())));
+        place.moveLeft(
+            std::max(available.left(), std::min(place.left(), available.right() - place.width())));
+        place.moveTop(
+            std::max(available.top(), std::min(place.top(), available.bottom() - place.height())));
     }
     move(place.topLeft());
 }

@@ -30,9 +30,9 @@ struct Fixture {
 
 // The controls of the fraction section that Tab reaches.
 const std::vector<std::string> kFractionStops = {
-    "Text1", "Option1", "Option2", "Command9", "Command8", "Text2",     "Text3",     "Text4",
-    "Text5", "Text6",   "Text7",   "Command11", "Command12", "Text8", "Option3", "Option4",
-    "Option5"};
+    "Text1",     "Option1", "Option2", "Command9", "Command8", "Text2",
+    "Text3",     "Text4",   "Text5",   "Text6",    "Text7",    "Command11",
+    "Command12", "Text8",   "Option3", "Option4",  "Option5"};
 
 TEST(MainPresenter, TheMenusOpenOneCopyOfEachWindowAndExitEnds) {
     Fixture f;

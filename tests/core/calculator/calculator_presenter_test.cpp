@@ -56,10 +56,12 @@ TEST(CalculatorPresenter, EqualsWritesTheResult) {
         {"multiply minutes",
          {"Display(1)=30", "Command3", "Display(9)=2", "Command5"},
          {"1", "0", "0"}},
-        {"divide", {"Display(0)=1", "Display(1)=30", "Command4", "Display(9)=3", "Command5"},
+        {"divide",
+         {"Display(0)=1", "Display(1)=30", "Command4", "Display(9)=3", "Command5"},
          {"0", "30", "0"}},
         // The result's seconds field keeps nine characters.
-        {"long seconds", {"Display(2)=10", "Command4", "Display(9)=3", "Command5"},
+        {"long seconds",
+         {"Display(2)=10", "Command4", "Display(9)=3", "Command5"},
          {"0", "0", "3.3333333"}},
     };
     for (const ResultCase& c : cases) {
@@ -82,13 +84,21 @@ TEST(CalculatorPresenter, ARefusalShowsItsBoxThenClearsIfItSays) {
     const RefusalCase cases[] = {
         {"fraction", {"Display(0)=1.5", "Command1", "Command5"}, messages::kNoFractionsThere, true},
         {"negative minutes of the second set",
-         {"Display(0)=1", "Command1", "Display(4)=-1", "Command5"}, messages::kNoNegatives, true},
+         {"Display(0)=1", "Command1", "Display(4)=-1", "Command5"},
+         messages::kNoNegatives,
+         true},
         {"negative seconds of the second set",
-         {"Display(0)=1", "Command1", "Display(5)=-1", "Command5"}, messages::kNoNegatives, true},
-        {"negative result", {"Display(0)=1", "Command2", "Display(3)=2", "Command5"},
-         messages::kNegativeResult, false},
-        {"divide by zero", {"Display(0)=1", "Command4", "Display(9)=0", "Command5"},
-         messages::kDivideByZero, true},
+         {"Display(0)=1", "Command1", "Display(5)=-1", "Command5"},
+         messages::kNoNegatives,
+         true},
+        {"negative result",
+         {"Display(0)=1", "Command2", "Display(3)=2", "Command5"},
+         messages::kNegativeResult,
+         false},
+        {"divide by zero",
+         {"Display(0)=1", "Command4", "Display(9)=0", "Command5"},
+         messages::kDivideByZero,
+         true},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,8 +107,8 @@ TEST(CalculatorPresenter, ARefusalShowsItsBoxThenClearsIfItSays) {
         f.view.OnBox([&](const RecordedBox&) { firstBehindBox = f.view.Text("Display(0)"); });
         f.Do(c.steps);
         EXPECT_EQ(f.view.TakeBoxes(),
-                  (std::vector<RecordedBox>{
-                      {BoxIcon::Warning, std::string(messages::kReminder), std::string(c.message)}}));
+                  (std::vector<RecordedBox>{{BoxIcon::Warning, std::string(messages::kReminder),
+                                             std::string(c.message)}}));
         // The refused input is still in view while the box is open.
         EXPECT_FALSE(firstBehindBox.empty());
         EXPECT_EQ(f.view.Text("Display(0)").empty(), c.clears);

@@ -108,10 +108,8 @@ TEST(Calculate, SubtractsHugeSetsWithoutLosingTheirSmallParts) {
         {{"-", "1", "0", "1e100", "0", "0", "1e100", ""}, R("1", "0", "0")},
         {{"-", "9e9", "00", "0.1", "9e9", "00", "0", ""}, R("0", "0", "0.1")},
         {{"-", "1e15", "1", "0", "1e15", "0", "1", ""}, R("0", "0", "59")},
-        {{"-", "0", "0", "1e18", "1", "0", "1e18", ""},
-         Outcome::Refusal(kNegativeResult, false)},
-        {{"-", "1e15", "0", "0", "1e15", "0", "0.5", ""},
-         Outcome::Refusal(kNegativeResult, false)},
+        {{"-", "0", "0", "1e18", "1", "0", "1e18", ""}, Outcome::Refusal(kNegativeResult, false)},
+        {{"-", "1e15", "0", "0", "1e15", "0", "0.5", ""}, Outcome::Refusal(kNegativeResult, false)},
     });
 }
 

@@ -70,7 +70,10 @@ TEST(FieldValue, ReadsTheNumberTheTextBeginsWith) {
         {"1.5", ",", 1.5},
         {"1,5,2", ",", 1.5},
         {"1.5,2", ",", 1.5},
-        {"1" "\xD9\xAB" "5", "\xD9\xAB", 1.5},
+        {"1"
+         "\xD9\xAB"
+         "5",
+         "\xD9\xAB", 1.5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FieldValue(c.text, c.separator), c.expected)
@@ -113,11 +116,19 @@ struct RoundCase {
 
 TEST(RoundToPlaces, HalvesGoToTheEvenNeighbour) {
     const RoundCase cases[] = {
-        {0.25, 1, 0.2},          {0.75, 1, 0.8},        {2.5, 0, 2},
-        {3.5, 0, 4},             {-2.5, 0, -2},         {1.23456789, 7, 1.2345679},
-        {59.99999996, 7, 60},    {59.9999999, 7, 59.9999999},
-        {27.359999999999673, 6, 27.36},                 {59.999963999999977, 6, 59.999964},
-        {1e300, 9, 1e300},       {-1e-9, 7, 0},         {0.000277777777777, 9, 0.000277778},
+        {0.25, 1, 0.2},
+        {0.75, 1, 0.8},
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {-2.5, 0, -2},
+        {1.23456789, 7, 1.2345679},
+        {59.99999996, 7, 60},
+        {59.9999999, 7, 59.9999999},
+        {27.359999999999673, 6, 27.36},
+        {59.999963999999977, 6, 59.999964},
+        {1e300, 9, 1e300},
+        {-1e-9, 7, 0},
+        {0.000277777777777, 9, 0.000277778},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundToPlaces(c.value, c.places), c.expected)
@@ -218,7 +229,11 @@ TEST(CutToLength, KeepsTheFirstCharacters) {
     EXPECT_EQ(CutToLength("", 3), "");
     EXPECT_EQ(CutToLength("abc", 0), "");
     // "ü" is one character of two bytes; "😀" counts two, as in a Qt field.
-    EXPECT_EQ(CutToLength("\xC3\xBC" "abc", 2), "\xC3\xBC" "a");
+    EXPECT_EQ(CutToLength("\xC3\xBC"
+                          "abc",
+                          2),
+              "\xC3\xBC"
+              "a");
     EXPECT_EQ(CutToLength("a\xF0\x9F\x98\x80", 2), "a");
     EXPECT_EQ(CutToLength("a\xF0\x9F\x98\x80", 3), "a\xF0\x9F\x98\x80");
 }

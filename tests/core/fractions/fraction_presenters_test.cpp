@@ -81,8 +81,9 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
         std::string behindBox;
         view.OnBox([&](const RecordedBox&) { behindBox = view.Text("Text1"); });
         presenter.Click("Command9");
-        EXPECT_EQ(view.TakeBoxes(), (std::vector<RecordedBox>{{BoxIcon::Warning, "Reminder",
-                                                               std::string(c.message)}}));
+        EXPECT_EQ(
+            view.TakeBoxes(),
+            (std::vector<RecordedBox>{{BoxIcon::Warning, "Reminder", std::string(c.message)}}));
         EXPECT_EQ(behindBox, c.typed.front().second);
         EXPECT_EQ(view.Text("Text1").empty(), c.clears);
     }
@@ -98,8 +99,9 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
         for (const auto& [field, text] : c.typed) view.Type(field, text);
         if (c.unit) view.Tick(c.unit, true);
         presenter.Click("Command11");
-        EXPECT_EQ(view.TakeBoxes(), (std::vector<RecordedBox>{{BoxIcon::Warning, "Reminder",
-                                                               std::string(c.message)}}));
+        EXPECT_EQ(
+            view.TakeBoxes(),
+            (std::vector<RecordedBox>{{BoxIcon::Warning, "Reminder", std::string(c.message)}}));
         EXPECT_EQ(view.Text(c.typed.front().first).empty(), c.clears);
     }
 }

@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "qt/app/main_window.h"
-#include "qt/common/fonts.h"
-#include "qt/common/twips.h"
 #include "core/platform/mail_link.h"
 #include "core/platform/memory_system.h"
 #include "core/platform/sys_info.h"
+#include "qt/app/main_window.h"
+#include "qt/common/fonts.h"
+#include "qt/common/twips.h"
 #include "tests/qt/support/box_closer.h"
 #include "tests/qt/support/window_test.h"
 

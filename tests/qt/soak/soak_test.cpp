@@ -18,8 +18,8 @@
 #include <random>
 #include <vector>
 
-#include "qt/app/main_window.h"
 #include "core/common/numbers.h"
+#include "qt/app/main_window.h"
 #include "tests/qt/support/box_closer.h"
 #include "tests/qt/support/window_test.h"
 

@@ -24,7 +24,7 @@ struct SeenBox {
 
 class BoxCloser : public QObject {
     Q_OBJECT
-public:
+  public:
     BoxCloser();
     ~BoxCloser() override;
 
@@ -41,7 +41,7 @@ public:
     // expected, and the test program stops at once (box_guard.cpp).
     static int Alive() { return alive_; }
 
-private:
+  private:
     void Poll();
 
     QTimer timer_;

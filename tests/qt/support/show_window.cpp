@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tempovex.svg")));
     const QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: show_window WindowName [actions] [--grab file.png] [--stay]\n");
+        std::fprintf(stderr,
+                     "usage: show_window WindowName [actions] [--grab file.png] [--stay]\n");
         return 2;
     }
     std::unique_ptr<QWidget> window = Build(args[0]);

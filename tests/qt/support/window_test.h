@@ -24,6 +24,8 @@ inline void Type(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+inline void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 }  // namespace tempovex::testing

@@ -9,7 +9,8 @@ namespace tempovex {
 HoursMinutesSeconds SplitThroughHours(double total) {
     const double q = total / 3600;
     const double hours = Floor(q);
-    // q - hours lies in [0, 1) for every finite q, so this is 0 to 59.
+    // q - hours lies in [0, 1) for every finite q, but 60 times it may round
+    // up to 60.
     const double minutes = Floor(60 * (q - hours));
     const double seconds = (total - 3600 * hours) - 60 * minutes;
     return {hours, minutes, seconds};
@@ -20,12 +21,13 @@ HoursMinutesSeconds RoundAndCarry(HoursMinutesSeconds split, int places) {
     if (split.seconds == 60) {
         split.seconds = 0;
         split.minutes += 1;
-        // 59 minutes and 59.9999999 seconds make a whole hour: never 60
-        // minutes.
-        if (split.minutes == 60) {
-            split.minutes = 0;
-            split.hours += 1;
-        }
+    }
+    // 59 minutes and 59.9999999 seconds make a whole hour; and a total a
+    // hair below a whole hour (a tiny negative one, say) leaves 60 minutes
+    // straight from the split: never show 60 minutes.
+    if (split.minutes == 60) {
+        split.minutes = 0;
+        split.hours += 1;
     }
     return split;
 }

@@ -19,12 +19,13 @@ struct HoursMinutesSeconds {
 // Splits a finite total of seconds through the fractional hours, one
 // rounding per step in this order (the last digits of the seconds depend on
 // it): the floor of the hours, the floor of the minutes left, the seconds
-// left. The minutes are 0 to 59.
+// left. The minutes are 0 to 60: 60 only where the binary fraction of the
+// hours rounds up (a tiny negative total), which RoundAndCarry mends.
 HoursMinutesSeconds SplitThroughHours(double total);
 
 // Rounds the seconds to the given number of places, halves to even, and
-// carries: seconds that round to 60 make a minute more, and 60 minutes so
-// made an hour more. The binary fraction of a total often leaves a whole
+// carries: seconds that round to 60 make a minute more, and 60 minutes an
+// hour more. The binary fraction of a total often leaves a whole
 // minute a hair short, which this mends.
 HoursMinutesSeconds RoundAndCarry(HoursMinutesSeconds split, int places);
 

@@ -1,0 +1,34 @@
+// The fixture of every window test: a fresh window set on a system held in
+// memory, the windows opened through it as the program opens them, and at
+// the end every window closed and no message box left that the test did
+// not take.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app/window_set.h"
+#include "core/platform/memory_system.h"
+#include "tests/win32/windows/support/box_watcher.h"
+#include "tests/win32/windows/support/window_driver.h"
+#include "win32/app/win32_desktop.h"
+
+namespace tempovex::testing {
+
+class WindowTest : public ::testing::Test {
+  protected:
+    // Opens the window (or raises it) and returns its handle.
+    HWND Open(WindowId id);
+    // The boxes seen since the last call.
+    std::vector<SeenBox> TakeBoxes() { return Boxes().Take(); }
+
+    void TearDown() override;
+
+    MemorySystem system;
+    bool lastClosed = false;
+    Win32Desktop desktop{system, [this] { lastClosed = true; }};
+};
+
+}  // namespace tempovex::testing

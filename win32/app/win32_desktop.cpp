@@ -1,0 +1,119 @@
+#include "win32/app/win32_desktop.h"
+
+#include "core/app/windows.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr wchar_t kReleaserClass[] = L"TempovexReleaser";
+constexpr UINT kRelease = WM_APP + 1;
+
+}  // namespace
+
+Win32Desktop::Win32Desktop(SystemAccess& system, std::function<void()> lastClosed)
+    : system_(system), lastClosed_(std::move(lastClosed)) {
+    if (!lastClosed_) lastClosed_ = [] { PostQuitMessage(0); };
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (!GetClassInfoExW(instance, kReleaserClass, &existing)) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = Procedure;
+        wc.hInstance = instance;
+        wc.lpszClassName = kReleaserClass;
+        RegisterClassExW(&wc);
+    }
+    releaser_ = CreateWindowExW(0, kReleaserClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                instance, nullptr);
+    SetWindowLongPtrW(releaser_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Desktop::~Win32Desktop() {
+    lastClosed_ = [] {};
+    for (Open& open : open_) {
+        if (open.window && open.window->Handle()) DestroyWindow(open.window->Handle());
+    }
+    for (Open& open : open_) {
+        open.presenter.reset();
+        open.window.reset();
+    }
+    while (!closed_.empty()) {
+        closed_.back().presenter.reset();
+        closed_.pop_back();
+    }
+    DestroyWindow(releaser_);
+}
+
+LRESULT CALLBACK Win32Desktop::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kRelease) {
+        if (auto* self =
+                reinterpret_cast<Win32Desktop*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            self->Release();
+        }
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+FormWindow* Win32Desktop::Window(WindowId id) const {
+    return open_[static_cast<std::size_t>(id)].window.get();
+}
+
+Presenter* Win32Desktop::PresenterOf(WindowId id) const {
+    return open_[static_cast<std::size_t>(id)].presenter.get();
+}
+
+void Win32Desktop::Build(WindowId id) {
+    Open& open = open_[static_cast<std::size_t>(id)];
+    FormWindow::Hooks hooks{
+        .acting = [this, &open] { acting_ = open.window ? open.window->Handle() : nullptr; },
+        .closed = [this, id] { Closed(id); },
+        .releasable = [this] { PostMessageW(releaser_, kRelease, 0, 0); },
+    };
+    HWND opener = IsWindow(acting_) ? acting_ : nullptr;
+    open.window = std::make_unique<FormWindow>(FormOf(id), opener, std::move(hooks));
+    open.presenter = MakePresenter(id, *open.window, windows_, system_);
+    open.window->Attach(*open.presenter);
+    open.window->Show();
+}
+
+void Win32Desktop::Raise(WindowId id) {
+    if (FormWindow* window = Window(id)) window->Raise();
+}
+
+void Win32Desktop::Quit() {
+    std::vector<HWND> shown;
+    for (const Open& open : open_) {
+        if (open.window && open.window->Handle()) shown.push_back(open.window->Handle());
+    }
+    for (HWND window : shown) {
+        if (IsWindow(window)) DestroyWindow(window);
+    }
+}
+
+void Win32Desktop::Closed(WindowId id) {
+    Open& open = open_[static_cast<std::size_t>(id)];
+    if (acting_ == nullptr || !IsWindow(acting_)) acting_ = nullptr;
+    closed_.push_back(std::move(open));
+    open = {};
+    windows_.Closed(id);
+    for (const Open& other : open_) {
+        if (other.window) return;
+    }
+    lastClosed_();
+}
+
+void Win32Desktop::Release() {
+    for (auto it = closed_.begin(); it != closed_.end();) {
+        if (it->window && it->window->Busy()) {
+            ++it;
+            continue;
+        }
+        it->presenter.reset();
+        it = closed_.erase(it);
+    }
+}
+
+}  // namespace tempovex

@@ -1,0 +1,1069 @@
+#include "win32/common/form_window.h"
+
+// windows.h first: the other system headers build on it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+// clang-format on
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+
+#include "win32/common/control_names.h"
+#include "win32/common/resources.h"
+#include "win32/common/twips.h"
+#include "win32/common/wide_text.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TempovexForm";
+// Below these the dialog manager's own commands (IDOK, IDCANCEL) stay apart.
+constexpr int kFirstControlId = 100;
+constexpr UINT kFirstEntryCommand = 1000;
+// A drop-down list is as tall as its closed box plus the list it drops.
+constexpr int kDroppedRows = 10;
+
+HINSTANCE Instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+DWORD StyleOf(WindowKind kind) {
+    // A fixed border: no maximise button, no resizing.
+    const DWORD fixed = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    return kind == WindowKind::Tool ? fixed : fixed | WS_MINIMIZEBOX;
+}
+
+DWORD ExStyleOf(WindowKind kind) {
+    // A tool window has no task-bar entry.
+    return kind == WindowKind::Tool ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
+}
+
+void RegisterFormClass(WNDPROC procedure) {
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(Instance(), kClassName, &existing)) return;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = Instance();
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kClassName;
+    wc.hIcon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXICON),
+                                             GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kProgramIcon),
+                                               IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    RegisterClassExW(&wc);
+}
+
+const wchar_t* ClassOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Field:
+            return WC_EDITW;
+        case ControlKind::Button:
+        case ControlKind::Option:
+        case ControlKind::CheckBox:
+        case ControlKind::Frame:
+            return WC_BUTTONW;
+        case ControlKind::List:
+            return WC_COMBOBOXW;
+        case ControlKind::ScrollBar:
+            return WC_SCROLLBARW;
+        case ControlKind::Label:
+        case ControlKind::Light:
+        case ControlKind::Line:
+        case ControlKind::Picture:
+        case ControlKind::Link:
+            break;
+    }
+    return WC_STATICW;
+}
+
+DWORD KindStyle(const Control& c, bool isDefault) {
+    switch (c.kind) {
+        case ControlKind::Field:
+            return ES_AUTOHSCROLL | (c.align == Align::Centre ? ES_CENTER : ES_LEFT) |
+                   (c.readOnly ? ES_READONLY : 0);
+        case ControlKind::Button:
+            // BS_NOTIFY: the window hears when a button takes the focus and
+            // makes it the one Enter presses.
+            return (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_NOTIFY;
+        case ControlKind::Option:
+            return BS_AUTORADIOBUTTON;
+        case ControlKind::CheckBox:
+            return BS_AUTOCHECKBOX;
+        case ControlKind::Frame:
+            return BS_GROUPBOX;
+        case ControlKind::List:
+            return CBS_DROPDOWNLIST | WS_VSCROLL;
+        case ControlKind::ScrollBar:
+            return SBS_HORZ;
+        case ControlKind::Label:
+            // Labels show their captions as written: "&" is no access letter.
+            // SS_NOTIFY lets a label's tooltip see the mouse; a caption too
+            // long for its place ends in an ellipsis.
+            return SS_NOPREFIX | SS_NOTIFY |
+                   (c.wrap ? SS_LEFT : SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS);
+        case ControlKind::Link:
+            return SS_NOPREFIX | SS_NOTIFY | SS_LEFTNOWORDWRAP;
+        case ControlKind::Light:
+            return SS_NOTIFY | SS_SUNKEN;
+        case ControlKind::Line:
+            return SS_LEFT;
+        case ControlKind::Picture:
+            return SS_ICON | SS_CENTERIMAGE | SS_REALSIZECONTROL;
+    }
+    return 0;
+}
+
+// The order of the controls among their siblings, front first. The dialog
+// manager's Tab follows it, so the controls Tab reaches come first in the
+// order of the table; a control that comes later in the form stands over an
+// earlier one it overlaps; frames stand behind everything.
+std::vector<const Control*> FrontToBack(const Form& form) {
+    std::vector<const Control*> all;
+    ForEachControl(form, [&all](const Control& c) { all.push_back(&c); });
+    std::vector<const Control*> stops;
+    std::vector<const Control*> others;
+    std::vector<const Control*> frames;
+    for (const Control* c : all) {
+        if (c->tab != kNoTab) {
+            stops.push_back(c);
+        } else if (c->kind == ControlKind::Frame) {
+            frames.insert(frames.begin(), c);
+        } else {
+            others.insert(others.begin(), c);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Control* a, const Control* b) { return a->tab < b->tab; });
+    stops.insert(stops.end(), others.begin(), others.end());
+    stops.insert(stops.end(), frames.begin(), frames.end());
+    return stops;
+}
+
+COLORREF Resolve(Colour colour) {
+    switch (colour.role) {
+        case Colour::Role::WindowText:
+            return GetSysColor(COLOR_WINDOWTEXT);
+        case Colour::Role::ButtonText:
+            return GetSysColor(COLOR_BTNTEXT);
+        case Colour::Role::ButtonFace:
+            return GetSysColor(COLOR_BTNFACE);
+        case Colour::Role::Highlight:
+            return GetSysColor(COLOR_HIGHLIGHT);
+        case Colour::Role::Link:
+            return GetSysColor(COLOR_HOTLIGHT);
+        case Colour::Role::Fixed:
+            return RGB(colour.red, colour.green, colour.blue);
+        case Colour::Role::Default:
+            break;
+    }
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+double Luminance(COLORREF c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
+           0.0722 * channel(GetBValue(c));
+}
+
+// A fixed text colour that the user's background would swallow (a
+// contrast below 3 to 1) gives way to the system's text colour.
+COLORREF Readable(Colour colour, COLORREF background, COLORREF systemText) {
+    const COLORREF wanted = Resolve(colour);
+    if (colour.role != Colour::Role::Fixed) return wanted;
+    const double a = Luminance(wanted);
+    const double b = Luminance(background);
+    const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return contrast < 3.0 ? systemText : wanted;
+}
+
+bool IsPushButton(const Control& c) {
+    return c.kind == ControlKind::Button;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const Form& form, HWND centreOver, Hooks hooks)
+    : form_(form), hooks_(std::move(hooks)) {
+    RegisterFormClass(Procedure);
+    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                     reinterpret_cast<void**>(&accessibility_));
+    HMENU menu = BuildMenus();
+    CreateWindowExW(ExStyleOf(form.kind), kClassName, Wide(form.caption).c_str(),
+                    StyleOf(form.kind), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, menu,
+                    Instance(), this);
+    if (!window_) return;
+    if (const UINT dpi = GetDpiForWindow(window_)) dpi_ = dpi;
+    NameWindow(window_, form.name);
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
+    BuildControls();
+    Layout();
+    PlaceOnScreen(centreOver);
+}
+
+FormWindow::~FormWindow() {
+    hooks_ = {};
+    presenter_ = nullptr;
+    if (window_) DestroyWindow(window_);
+    for (const auto& [colour, brush] : brushes_) DeleteObject(brush);
+    if (picture_) DestroyIcon(picture_);
+    if (accessibility_) accessibility_->Release();
+}
+
+HMENU FormWindow::BuildMenus() {
+    if (form_.menus.empty()) return nullptr;
+    HMENU bar = CreateMenu();
+    UINT command = kFirstEntryCommand;
+    for (const Menu& m : form_.menus) {
+        HMENU popup = CreatePopupMenu();
+        for (const MenuEntry& e : m.entries) {
+            const std::wstring caption = Wide(e.caption);
+            Entry entry{.spec = &e, .command = command++, .menu = popup, .name = NameAtom(e.name)};
+            MENUITEMINFOW item{};
+            item.cbSize = sizeof item;
+            item.fMask = MIIM_ID | MIIM_STRING | MIIM_STATE | MIIM_DATA;
+            item.wID = entry.command;
+            item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+            item.fState = e.checked ? MFS_CHECKED : MFS_UNCHECKED;
+            // The entry's name for test tools, as the controls carry theirs.
+            item.dwItemData = entry.name;
+            InsertMenuItemW(popup, GetMenuItemCount(popup), TRUE, &item);
+            entries_.push_back(entry);
+        }
+        const std::wstring caption = Wide(m.caption);
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_SUBMENU | MIIM_STRING | MIIM_DATA;
+        item.hSubMenu = popup;
+        item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+        item.dwItemData = NameAtom(m.name);
+        InsertMenuItemW(bar, GetMenuItemCount(bar), TRUE, &item);
+    }
+    return bar;
+}
+
+void FormWindow::BuildControls() {
+    const std::vector<const Control*> order = FrontToBack(form_);
+    built_.reserve(order.size());
+    const Control* previous = nullptr;
+    for (const Control* c : order) {
+        const bool isDefault = c->name == form_.defaultButton && IsPushButton(*c);
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | KindStyle(*c, isDefault);
+        if (c->visible) style |= WS_VISIBLE;
+        if (!c->enabled) style |= WS_DISABLED;
+        if (c->tab != kNoTab) style |= WS_TABSTOP;
+        // Each control is a group of its own, but the options of one
+        // container are one group: arrows move among them and choosing one
+        // unchooses the others.
+        const bool joinsGroup = c->kind == ControlKind::Option && previous &&
+                                previous->kind == ControlKind::Option &&
+                                previous->container == c->container;
+        if (!joinsGroup) style |= WS_GROUP;
+        previous = c;
+        const DWORD exStyle = c->kind == ControlKind::Field ? WS_EX_CLIENTEDGE : 0;
+        const int id = kFirstControlId + static_cast<int>(built_.size());
+        const std::wstring caption = Wide(c->caption);
+        HWND child =
+            CreateWindowExW(exStyle, ClassOf(c->kind), caption.c_str(), style, 0, 0, 0, 0, window_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
+        NameWindow(child, c->name);
+        Built b{.spec = c,
+                .window = child,
+                .id = id,
+                .place = c->place,
+                .colour = c->foreground,
+                .toolTip = Wide(c->toolTip),
+                .spoken = std::string(c->spoken.empty() ? c->caption : c->spoken)};
+        switch (c->kind) {
+            case ControlKind::Field:
+                SendMessageW(child, EM_SETLIMITTEXT, static_cast<WPARAM>(c->maxLength), 0);
+                break;
+            case ControlKind::Option:
+            case ControlKind::CheckBox:
+                // Unchecked needs no message: BM_SETCHECK would also take a
+                // fresh option out of the tab order.
+                if (c->checked) SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
+                break;
+            case ControlKind::ScrollBar: {
+                // The page makes the thumb's size; the range still ends at
+                // the maximum itself.
+                SCROLLINFO info{};
+                info.cbSize = sizeof info;
+                info.fMask = SIF_ALL;
+                info.nMin = c->minimum;
+                info.nMax = c->maximum + c->largeChange - 1;
+                info.nPage = static_cast<UINT>(c->largeChange);
+                info.nPos = c->value;
+                SetScrollInfo(child, SB_CTL, &info, FALSE);
+                break;
+            }
+            case ControlKind::Link:
+                SetWindowSubclass(child, LinkProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+                break;
+            default:
+                break;
+        }
+        byName_.emplace(std::string(c->name), built_.size());
+        built_.push_back(std::move(b));
+    }
+    for (Built& b : built_) {
+        ApplyToolTip(b);
+        ApplySpokenName(b);
+    }
+}
+
+RECT FormWindow::ControlRect(const Built& b) const {
+    int left = Pixels(b.place.left, dpi_);
+    int top = Pixels(b.place.top, dpi_);
+    int width = Pixels(b.place.width, dpi_);
+    int height = Pixels(b.place.height, dpi_);
+    // Inside a frame, a place counts from the frame's corner.
+    for (std::string_view container = b.spec->container; !container.empty();) {
+        const auto found = byName_.find(container);
+        if (found == byName_.end()) break;
+        const Built& frame = built_[found->second];
+        left += Pixels(frame.place.left, dpi_);
+        top += Pixels(frame.place.top, dpi_);
+        container = frame.spec->container;
+    }
+    if (b.spec->kind == ControlKind::Line) height = ScaledPixels(b.place.height, dpi_);
+    if (b.spec->kind == ControlKind::List) height *= kDroppedRows;
+    return {left, top, left + width, top + height};
+}
+
+void FormWindow::Layout() {
+    for (const Built& b : built_) {
+        const RECT r = ControlRect(b);
+        SetWindowPos(b.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (b.spec->kind != ControlKind::Picture && b.spec->kind != ControlKind::Line) {
+            SendMessageW(b.window, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(fonts_.Get(b.spec->font, dpi_)), TRUE);
+        }
+        if (b.spec->kind == ControlKind::Picture) LoadPicture(b);
+    }
+    const SIZE outer = OuterSize();
+    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE FormWindow::OuterSize() const {
+    RECT r{0, 0, Pixels(form_.clientWidth, dpi_), Pixels(form_.clientHeight, dpi_)};
+    AdjustWindowRectExForDpi(&r, StyleOf(form_.kind), GetMenu(window_) != nullptr,
+                             ExStyleOf(form_.kind), dpi_);
+    SIZE size{r.right - r.left, r.bottom - r.top};
+    if (outerWidth_) size.cx = Pixels(*outerWidth_, dpi_);
+    return size;
+}
+
+void FormWindow::LoadPicture(const Built& b) {
+    const int size = ScaledPixels(32, dpi_);
+    HICON icon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kProgramIcon),
+                                               IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    SendMessageW(b.window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    if (picture_) DestroyIcon(picture_);
+    picture_ = icon;
+}
+
+void FormWindow::PlaceOnScreen(HWND centreOver) {
+    if (form_.placement != Placement::CentreOwner || !IsWindow(centreOver)) centreOver = nullptr;
+    RECT place{};
+    GetWindowRect(window_, &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    HMONITOR monitor = centreOver ? MonitorFromWindow(centreOver, MONITOR_DEFAULTTONEAREST)
+                                  : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    const RECT work = info.rcWork;
+    RECT around = work;
+    if (centreOver) GetWindowRect(centreOver, &around);
+    int left = (around.left + around.right - width) / 2;
+    int top = (around.top + around.bottom - height) / 2;
+    if (centreOver) {
+        // Kept whole on the screen when the owner stands near an edge.
+        left = std::max<int>(work.left, std::min<int>(left, work.right - width));
+        top = std::max<int>(work.top, std::min<int>(top, work.bottom - height));
+    }
+    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::ApplyToolTip(Built& b) {
+    if (!tips_) return;
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(b.window);
+    SendMessageW(tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (b.toolTip.empty()) return;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.lpszText = b.toolTip.data();
+    SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void FormWindow::ApplySpokenName(const Built& b) {
+    if (!accessibility_) return;
+    if (!b.spoken.empty()) {
+        accessibility_->SetHwndPropStr(b.window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
+                                       Wide(b.spoken).c_str());
+    }
+    // The tooltip is also what a screen reader describes the control by.
+    const std::wstring description =
+        b.toolTip.empty() ? Wide(b.spec->description) : std::wstring(b.toolTip);
+    if (!description.empty()) {
+        accessibility_->SetHwndPropStr(b.window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                       description.c_str());
+    }
+}
+
+void FormWindow::Attach(Presenter& presenter) {
+    presenter_ = &presenter;
+    ++busy_;
+    presenter.Load();
+    --busy_;
+}
+
+void FormWindow::Show() {
+    if (!window_) return;
+    ShowWindow(window_, SW_SHOWNORMAL);
+    SetForegroundWindow(window_);
+    const HWND focus = GetFocus();
+    if (!focus || !IsChild(window_, focus)) FocusFirst();
+}
+
+void FormWindow::Raise() {
+    if (!window_) return;
+    if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
+    ShowWindow(window_, SW_SHOW);
+    BringWindowToTop(window_);
+    SetForegroundWindow(window_);
+}
+
+void FormWindow::FocusFirst() {
+    HWND first = form_.firstFocus.empty() ? nullptr : ControlHandle(form_.firstFocus);
+    if (!first) first = GetNextDlgTabItem(window_, nullptr, FALSE);
+    if (first) ::SetFocus(first);
+}
+
+FormWindow* FormWindow::FromHandle(HWND window) {
+    if (!window) return nullptr;
+    HWND top = GetAncestor(window, GA_ROOT);
+    wchar_t name[32];
+    if (!top || !GetClassNameW(top, name, 32) || std::wcscmp(name, kClassName) != 0) return nullptr;
+    return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = window_;
+    switch (message) {
+        case WM_COMMAND:
+            OnCommand(wParam, lParam);
+            return 0;
+        case WM_HSCROLL:
+            if (lParam) OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam));
+            return 0;
+        case WM_NEXTDLGCTL:
+            OnNextControl(wParam, lParam);
+            return 0;
+        case DM_GETDEFID:
+            if (const Built* b = DefaultButton()) return MAKELRESULT(b->id, DC_HASDEFID);
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+            if (LRESULT brush = OnColour(message, reinterpret_cast<HDC>(wParam),
+                                         reinterpret_cast<HWND>(lParam))) {
+                return brush;
+            }
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                // Coming back to the window brings the focus back to where it was.
+                const HWND focus = GetFocus();
+                if (focus && IsChild(window_, focus)) lastFocus_ = focus;
+                return 0;
+            }
+            if (!HIWORD(wParam)) {
+                if (lastFocus_ && IsWindow(lastFocus_) && IsChild(window_, lastFocus_)) {
+                    ::SetFocus(lastFocus_);
+                } else {
+                    FocusFirst();
+                }
+                return 0;
+            }
+            break;
+        case WM_DPICHANGED:
+            OnDpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_DESTROY:
+            for (const Built& b : built_) {
+                if (accessibility_) {
+                    const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+                    accessibility_->ClearHwndProps(b.window, OBJID_CLIENT, CHILDID_SELF, props, 2);
+                }
+                UnnameWindow(b.window);
+            }
+            for (const Entry& e : entries_) GlobalDeleteAtom(e.name);
+            if (HMENU bar = GetMenu(window_)) {
+                for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+                    MENUITEMINFOW item{};
+                    item.cbSize = sizeof item;
+                    item.fMask = MIIM_DATA;
+                    if (GetMenuItemInfoW(bar, static_cast<UINT>(i), TRUE, &item)) {
+                        GlobalDeleteAtom(static_cast<ATOM>(item.dwItemData));
+                    }
+                }
+            }
+            entries_.clear();
+            UnnameWindow(window_);
+            break;
+        case WM_NCDESTROY: {
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            tips_ = nullptr;
+            destroyed_ = true;
+            for (Built& b : built_) b.window = nullptr;
+            if (hooks_.closed) hooks_.closed();
+            if (!busy_ && hooks_.releasable) hooks_.releasable();
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::LinkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR /*id*/, DWORD_PTR data) {
+    auto* self = reinterpret_cast<FormWindow*>(data);
+    switch (message) {
+        case WM_LBUTTONDOWN:
+            // A link takes the focus when clicked, as a button does.
+            ::SetFocus(window);
+            break;
+        case WM_KEYDOWN:
+            if (wParam == VK_SPACE) {
+                if (const Built* b = self->FindByWindow(window)) self->Hand(b->spec->name, false);
+                return 0;
+            }
+            break;
+        case WM_SETCURSOR:
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateRect(window, nullptr, TRUE);
+            break;
+        case WM_PAINT: {
+            const LRESULT painted = DefSubclassProc(window, message, wParam, lParam);
+            if (GetFocus() == window) {
+                // The focus rectangle shows where Space goes.
+                HDC dc = GetDC(window);
+                RECT r{};
+                GetClientRect(window, &r);
+                DrawFocusRect(dc, &r);
+                ReleaseDC(window, dc);
+            }
+            return painted;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, LinkProcedure, 1);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (id == IDCANCEL && code == BN_CLICKED) {
+        // Esc: the form's cancel button, wherever the focus is.
+        if (!form_.cancelButton.empty()) {
+            const Built& cancel = Find(form_.cancelButton);
+            if (IsWindowEnabled(cancel.window)) Hand(cancel.spec->name, false);
+        }
+        return;
+    }
+    if (!lParam) {
+        // A menu entry (or the dialog manager's IDOK for Enter where no
+        // button takes it: nothing).
+        for (const Entry& e : entries_) {
+            if (e.command == static_cast<UINT>(id)) return Hand(e.spec->name, false);
+        }
+        return;
+    }
+    const Built* b = FindById(id);
+    if (!b) return;
+    switch (b->spec->kind) {
+        case ControlKind::Button:
+            if (code == BN_CLICKED) return Hand(b->spec->name, false);
+            if (code == BN_SETFOCUS) return MarkDefault(b);
+            if (code == BN_KILLFOCUS) return MarkDefault(nullptr);
+            return;
+        case ControlKind::Option:
+        case ControlKind::CheckBox:
+            if (code == BN_CLICKED) Hand(b->spec->name, false);
+            return;
+        case ControlKind::Link:
+            if (code == STN_CLICKED) Hand(b->spec->name, false);
+            return;
+        default:
+            return;
+    }
+}
+
+void FormWindow::MarkDefault(const Built* focusedButton) {
+    const Built* marked = focusedButton ? focusedButton : DefaultButton();
+    for (const Built& b : built_) {
+        if (!IsPushButton(*b.spec) || !b.window) continue;
+        const bool wanted = &b == marked;
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(b.window, GWL_STYLE));
+        const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (wanted != isDefault) {
+            SendMessageW(b.window, BM_SETSTYLE, wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        }
+    }
+}
+
+void FormWindow::OnNextControl(WPARAM wParam, LPARAM lParam) {
+    HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                               : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+    if (!next) return;
+    ::SetFocus(next);
+    // A field reached from the keyboard has its text selected, ready to be
+    // typed over, as in a dialog.
+    if (!LOWORD(lParam) && (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
+        SendMessageW(next, EM_SETSEL, 0, -1);
+    }
+}
+
+void FormWindow::OnScroll(HWND bar, int code) {
+    const Built* b = FindByWindow(bar);
+    if (!b || b->spec->kind != ControlKind::ScrollBar) return;
+    const Control& c = *b->spec;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(bar, SB_CTL, &info);
+    int position = info.nPos;
+    switch (code) {
+        case SB_LINELEFT:
+            position -= c.smallChange;
+            break;
+        case SB_LINERIGHT:
+            position += c.smallChange;
+            break;
+        case SB_PAGELEFT:
+            position -= c.largeChange;
+            break;
+        case SB_PAGERIGHT:
+            position += c.largeChange;
+            break;
+        case SB_LEFT:
+            position = c.minimum;
+            break;
+        case SB_RIGHT:
+            position = c.maximum;
+            break;
+        case SB_THUMBPOSITION:
+            // A dragged thumb changes the position once, when it is let go;
+            // while it moves (SB_THUMBTRACK) the bar draws it by itself.
+            position = info.nTrackPos;
+            break;
+        default:
+            return;
+    }
+    position = std::clamp(position, c.minimum, c.maximum);
+    if (position == info.nPos) return;
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    Hand(c.name, true);
+}
+
+LRESULT FormWindow::OnColour(UINT message, HDC dc, HWND control) {
+    const Built* b = FindByWindow(control);
+    if (!b) return 0;
+    const Control& c = *b->spec;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    switch (c.kind) {
+        case ControlKind::Light:
+            return reinterpret_cast<LRESULT>(
+                Brush(b->light ? Resolve(kLightOn) : GetSysColor(COLOR_BTNFACE)));
+        case ControlKind::Line:
+            return reinterpret_cast<LRESULT>(Brush(Resolve(b->colour)));
+        case ControlKind::Field: {
+            // A read-only field keeps the look of one the user can type in:
+            // its text can still be selected and copied.
+            const COLORREF background = GetSysColor(COLOR_WINDOW);
+            const COLORREF text =
+                b->colour.role == Colour::Role::Default
+                    ? GetSysColor(COLOR_WINDOWTEXT)
+                    : Readable(b->colour, background, GetSysColor(COLOR_WINDOWTEXT));
+            SetTextColor(dc, text);
+            SetBkColor(dc, background);
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+        default:
+            break;
+    }
+    if (message != WM_CTLCOLORSTATIC || b->colour.role == Colour::Role::Default) return 0;
+    SetTextColor(dc, Readable(b->colour, face, GetSysColor(COLOR_BTNTEXT)));
+    SetBkColor(dc, face);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void FormWindow::OnDpiChanged(UINT dpi, const RECT* suggested) {
+    if (!dpi) return;
+    dpi_ = dpi;
+    // Fonts, places and the window's size again from the same twips.
+    fonts_.Clear();
+    Layout();
+    if (suggested) {
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void FormWindow::Hand(std::string_view control, bool change) {
+    if (!presenter_) return;
+    if (hooks_.acting) hooks_.acting();
+    ++busy_;
+    if (change) {
+        presenter_->Change(control);
+    } else {
+        presenter_->Click(control);
+    }
+    --busy_;
+    if (destroyed_ && !busy_ && hooks_.releasable) hooks_.releasable();
+}
+
+FormWindow::Built& FormWindow::Find(std::string_view control) {
+    const auto found = byName_.find(control);
+    if (found == byName_.end()) {
+        // A presenter that names a control its form lacks is wrong: it stops
+        // here rather than work on nothing.
+        const std::string message = "no control named " + std::string(control);
+        OutputDebugStringA(message.c_str());
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::abort();
+    }
+    return built_[found->second];
+}
+
+const FormWindow::Built& FormWindow::Find(std::string_view control) const {
+    return const_cast<FormWindow*>(this)->Find(control);
+}
+
+const FormWindow::Built* FormWindow::FindById(int id) const {
+    const int index = id - kFirstControlId;
+    if (index < 0 || index >= static_cast<int>(built_.size())) return nullptr;
+    return &built_[static_cast<std::size_t>(index)];
+}
+
+const FormWindow::Built* FormWindow::FindByWindow(HWND window) const {
+    if (!window) return nullptr;
+    for (const Built& b : built_) {
+        if (b.window == window) return &b;
+    }
+    return nullptr;
+}
+
+const FormWindow::Entry* FormWindow::FindEntry(std::string_view name) const {
+    for (const Entry& e : entries_) {
+        if (e.spec->name == name) return &e;
+    }
+    return nullptr;
+}
+
+const FormWindow::Built* FormWindow::DefaultButton() const {
+    if (form_.defaultButton.empty()) return nullptr;
+    const auto found = byName_.find(form_.defaultButton);
+    if (found == byName_.end()) return nullptr;
+    const Built& b = built_[found->second];
+    if (!b.window || !IsWindowVisible(b.window) || !IsWindowEnabled(b.window)) return nullptr;
+    return &b;
+}
+
+HWND FormWindow::ControlHandle(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : built_[found->second].window;
+}
+
+UINT FormWindow::EntryCommand(std::string_view name) const {
+    const Entry* e = FindEntry(name);
+    return e ? e->command : 0;
+}
+
+HBRUSH FormWindow::Brush(COLORREF colour) {
+    const auto found = brushes_.find(colour);
+    if (found != brushes_.end()) return found->second;
+    HBRUSH brush = CreateSolidBrush(colour);
+    brushes_.emplace(colour, brush);
+    return brush;
+}
+
+// View.
+
+std::string FormWindow::Text(std::string_view control) const {
+    const Built& b = Find(control);
+    if (!b.window) return {};
+    if (b.spec->kind == ControlKind::List) {
+        const auto index = SendMessageW(b.window, CB_GETCURSEL, 0, 0);
+        if (index == CB_ERR) return {};
+        const auto length = SendMessageW(b.window, CB_GETLBTEXTLEN, index, 0);
+        if (length == CB_ERR) return {};
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(b.window, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+        return Utf8(text);
+    }
+    const int length = GetWindowTextLengthW(b.window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(b.window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return Utf8(text);
+}
+
+void FormWindow::SetText(std::string_view control, std::string_view text) {
+    const Built& b = Find(control);
+    if (!b.window) return;
+    std::wstring wide = Wide(text);
+    if (b.spec->kind == ControlKind::Field) {
+        // The field's limit binds typing only; a text set from outside is
+        // cut to it here.
+        const auto limit = static_cast<std::size_t>(SendMessageW(b.window, EM_GETLIMITTEXT, 0, 0));
+        if (wide.size() > limit) wide.resize(limit);
+    }
+    SetWindowTextW(b.window, wide.c_str());
+}
+
+bool FormWindow::Visible(std::string_view control) const {
+    const Built& b = Find(control);
+    return b.window && (GetWindowLongPtrW(b.window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void FormWindow::SetVisible(std::string_view control, bool visible) {
+    const Built& b = Find(control);
+    if (!b.window) return;
+    // Typing must not go on into a field that is out of sight.
+    if (!visible && GetFocus() == b.window) {
+        if (HWND next = GetNextDlgTabItem(window_, b.window, FALSE); next && next != b.window) {
+            ::SetFocus(next);
+        }
+    }
+    ShowWindow(b.window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void FormWindow::SetEnabled(std::string_view control, bool enabled) {
+    const Built& b = Find(control);
+    if (b.window) EnableWindow(b.window, enabled);
+}
+
+void FormWindow::SetToolTip(std::string_view control, std::string_view toolTip) {
+    Built& b = Find(control);
+    if (!b.window) return;
+    b.toolTip = Wide(toolTip);
+    ApplyToolTip(b);
+    ApplySpokenName(b);
+}
+
+void FormWindow::SetSpokenName(std::string_view control, std::string_view name) {
+    Built& b = Find(control);
+    if (!b.window) return;
+    b.spoken = std::string(name);
+    ApplySpokenName(b);
+}
+
+void FormWindow::SetMaxLength(std::string_view control, int length) {
+    const Built& b = Find(control);
+    if (b.window && b.spec->kind == ControlKind::Field) {
+        SendMessageW(b.window, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+    }
+}
+
+void FormWindow::SetPlace(std::string_view control, Place place) {
+    Built& b = Find(control);
+    b.place = place;
+    if (!b.window) return;
+    const RECT r = ControlRect(b);
+    SetWindowPos(b.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::SetColour(std::string_view control, Colour colour) {
+    Built& b = Find(control);
+    b.colour = colour;
+    if (b.window) InvalidateRect(b.window, nullptr, TRUE);
+}
+
+void FormWindow::SetLight(std::string_view control, bool on) {
+    Built& b = Find(control);
+    b.light = on;
+    if (b.window) InvalidateRect(b.window, nullptr, TRUE);
+}
+
+bool FormWindow::Checked(std::string_view control) const {
+    if (const Entry* e = FindEntry(control)) {
+        return (GetMenuState(e->menu, e->command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
+    const Built& b = Find(control);
+    return b.window && SendMessageW(b.window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void FormWindow::SetChecked(std::string_view control, bool checked) {
+    if (const Entry* e = FindEntry(control)) {
+        CheckMenuItem(e->menu, e->command,
+                      MF_BYCOMMAND | static_cast<UINT>(checked ? MF_CHECKED : MF_UNCHECKED));
+        return;
+    }
+    const Built& b = Find(control);
+    if (!b.window) return;
+    // An option chosen from outside unchooses the others of its group, as
+    // one the user clicks.
+    if (checked && b.spec->kind == ControlKind::Option) {
+        for (const Built& other : built_) {
+            if (&other != &b && other.spec->kind == ControlKind::Option &&
+                other.spec->container == b.spec->container && other.window) {
+                SendMessageW(other.window, BM_SETCHECK, BST_UNCHECKED, 0);
+            }
+        }
+    }
+    SendMessageW(b.window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void FormWindow::SetEntries(std::string_view control, std::span<const std::string_view> entries) {
+    const Built& b = Find(control);
+    if (!b.window || b.spec->kind != ControlKind::List) return;
+    SendMessageW(b.window, CB_RESETCONTENT, 0, 0);
+    for (std::string_view entry : entries) {
+        const std::wstring text = Wide(entry);
+        SendMessageW(b.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    // A list that gets entries shows the first, as the Qt build's does.
+    if (!entries.empty()) SendMessageW(b.window, CB_SETCURSEL, 0, 0);
+}
+
+int FormWindow::CurrentEntry(std::string_view control) const {
+    const Built& b = Find(control);
+    if (!b.window || b.spec->kind != ControlKind::List) return -1;
+    const auto index = SendMessageW(b.window, CB_GETCURSEL, 0, 0);
+    return index == CB_ERR ? -1 : static_cast<int>(index);
+}
+
+void FormWindow::SetCurrentEntry(std::string_view control, int entry) {
+    const Built& b = Find(control);
+    if (b.window && b.spec->kind == ControlKind::List) {
+        SendMessageW(b.window, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+    }
+}
+
+int FormWindow::Position(std::string_view control) const {
+    const Built& b = Find(control);
+    if (!b.window || b.spec->kind != ControlKind::ScrollBar) return 0;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    GetScrollInfo(b.window, SB_CTL, &info);
+    return info.nPos;
+}
+
+void FormWindow::SetPosition(std::string_view control, int position) {
+    const Built& b = Find(control);
+    if (!b.window || b.spec->kind != ControlKind::ScrollBar) return;
+    // Sending no notification: the presenter runs the change handler itself.
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    info.nPos = std::clamp(position, b.spec->minimum, b.spec->maximum);
+    SetScrollInfo(b.window, SB_CTL, &info, TRUE);
+}
+
+void FormWindow::SetTabStop(std::string_view control, bool stop) {
+    const Built& b = Find(control);
+    if (!b.window) return;
+    auto style = static_cast<DWORD>(GetWindowLongPtrW(b.window, GWL_STYLE));
+    style = stop ? (style | WS_TABSTOP) : (style & ~static_cast<DWORD>(WS_TABSTOP));
+    SetWindowLongPtrW(b.window, GWL_STYLE, static_cast<LONG_PTR>(style));
+}
+
+std::string FormWindow::Focused() const {
+    HWND focus = GetFocus();
+    if (!focus || !window_ || !IsChild(window_, focus)) return {};
+    for (const Built& b : built_) {
+        if (b.window == focus || IsChild(b.window, focus)) return std::string(b.spec->name);
+    }
+    return {};
+}
+
+void FormWindow::SetFocus(std::string_view control) {
+    const Built& b = Find(control);
+    if (b.window) ::SetFocus(b.window);
+}
+
+std::string FormWindow::DecimalSeparator() const {
+    wchar_t separator[8]{};
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    if (length <= 1) return ".";
+    return Utf8(std::wstring_view(separator, static_cast<std::size_t>(length - 1)));
+}
+
+void FormWindow::SetOuterWidth(int twips) {
+    outerWidth_ = twips;
+    if (!window_) return;
+    RECT r{};
+    GetWindowRect(window_, &r);
+    SetWindowPos(window_, nullptr, 0, 0, Pixels(twips, dpi_), r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::ShowBox(BoxIcon icon, std::string_view title, std::string_view text) {
+    UINT type = MB_OK;
+    if (icon == BoxIcon::Warning) type |= MB_ICONWARNING;
+    if (icon == BoxIcon::Question) type |= MB_ICONQUESTION;
+    MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(), type);
+}
+
+void FormWindow::Beep() {
+    MessageBeep(MB_OK);
+}
+
+void FormWindow::Close() {
+    if (window_) SendMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+std::uintptr_t FormWindow::NativeHandle() const {
+    return reinterpret_cast<std::uintptr_t>(window_);
+}
+
+}  // namespace tempovex

@@ -106,6 +106,10 @@ struct Control {
     // What a screen reader says of it where it has no tooltip to say.
     std::string_view description{};
     int tab = kNoTab;
+    // False for a control that keeps its place in the tab order but that
+    // Tab passes by until its presenter makes it a stop (it can still be
+    // clicked).
+    bool tabStop = true;
     int maxLength = kNoLimit;     // fields only
     bool readOnly = false;        // fields: selectable and copyable, not editable
     Align align = Align::Centre;  // fields; labels are always left-aligned

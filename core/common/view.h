@@ -64,6 +64,8 @@ class View {
     // the user has closed it.
     virtual void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) = 0;
     virtual void Beep() = 0;
+    // Has a screen reader say the text at once, as a result arrives.
+    virtual void Announce(std::string_view text) = 0;
     // Closes this window.
     virtual void Close() = 0;
     // The window's native handle, for the system calls that want an owner.

@@ -194,6 +194,7 @@ void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
         if (c.tab != kNoTab) {
             // Kept on the widget too, for tools that walk the tab order.
             widget->setProperty("tabIndex", c.tab);
+            if (!c.tabStop) widget->setFocusPolicy(Qt::ClickFocus);
             tabOrder.emplace_back(c.tab, widget);
         }
         if (!c.buddy.empty()) {

@@ -161,6 +161,11 @@ void QtView::Beep() {
     QApplication::beep();
 }
 
+void QtView::Announce(std::string_view text) {
+    // How a screen reader hears it is the accessibility layer's business.
+    Q_UNUSED(text);
+}
+
 void QtView::Close() {
     window_->close();
 }

@@ -38,6 +38,7 @@ class QtView : public View {
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
     void Beep() override;
+    void Announce(std::string_view text) override;
     void Close() override;
     std::uintptr_t NativeHandle() const override;
 

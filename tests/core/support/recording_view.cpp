@@ -47,7 +47,7 @@ RecordingView::RecordingView(const Form& form, std::string decimalSeparator)
         s.visible = c.visible;
         s.enabled = c.enabled;
         s.checked = c.checked;
-        s.tabStop = c.tab != kNoTab;
+        s.tabStop = c.tab != kNoTab && c.tabStop;
         s.toolTip = std::string(c.toolTip);
         s.spoken = std::string(c.spoken);
         s.maxLength = c.maxLength;
@@ -224,6 +224,11 @@ void RecordingView::ShowBox(BoxIcon icon, std::string_view title, std::string_vi
 void RecordingView::Beep() {
     ++beeps_;
     Note("Beep");
+}
+
+void RecordingView::Announce(std::string_view text) {
+    announced_.emplace_back(text);
+    Note("Announce " + std::string(text));
 }
 
 void RecordingView::Close() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/common/form.h"
@@ -57,6 +58,8 @@ class RecordingView : public View {
     // The boxes shown so far, emptied by the call.
     std::vector<RecordedBox> TakeBoxes();
     int Beeps() const { return beeps_; }
+    // What was announced to a screen reader, emptied by the call.
+    std::vector<std::string> TakeAnnouncements() { return std::exchange(announced_, {}); }
     bool Closed() const { return closed_; }
     int OuterWidth() const { return outerWidth_; }
     // Every call that changed something, in order ("SetText Display(0) 1"),
@@ -99,6 +102,7 @@ class RecordingView : public View {
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
     void Beep() override;
+    void Announce(std::string_view text) override;
     void Close() override;
     std::uintptr_t NativeHandle() const override { return 0; }
 
@@ -111,6 +115,7 @@ class RecordingView : public View {
     std::vector<RecordedBox> boxes_;
     std::function<void(const RecordedBox&)> inspect_;
     std::vector<std::string> log_;
+    std::vector<std::string> announced_;
     int beeps_ = 0;
     int outerWidth_ = 0;
     bool closed_ = false;

@@ -1,0 +1,18 @@
+// What a screen reader says when a result arrives: the words, not the
+// fields, so "2", "15", "30" is heard as "Result 2 hours 15 minutes 30
+// seconds".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tempovex {
+
+// hours, minutes and seconds are the result fields' texts.
+std::string SpokenDuration(std::string_view hours, std::string_view minutes,
+                           std::string_view seconds);
+// "Result " followed by the words for a duration.
+std::string SpokenResult(std::string_view hours, std::string_view minutes,
+                         std::string_view seconds);
+
+}  // namespace tempovex

@@ -110,11 +110,15 @@ void FormWindow::PlaceOnScreen(const QWidget* centreOver) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !form_.defaultButton.empty()) {
-        // Enter presses the focused button, otherwise the default button.
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        auto* target = focused ? focused : qobject_cast<QPushButton*>(Control(form_.defaultButton));
-        if (target) {
+    if (enter) {
+        // Enter presses the focused button in every window, as on the
+        // desktop the program comes from; elsewhere the default button,
+        // where the window has one.
+        auto* target = qobject_cast<QPushButton*>(focusWidget());
+        if (!target && !form_.defaultButton.empty()) {
+            target = qobject_cast<QPushButton*>(Control(form_.defaultButton));
+        }
+        if (target && target->isEnabled()) {
             target->click();
             event->accept();
             return;

@@ -120,13 +120,16 @@ void DatePresenter::ShowAnswer(const DateAnswer& answer) {
         SetLight(kFactual, true);
         SetLight(kTheoretical, false);
     }
-    if (!answer.grid) return;
-    // EraseDisplay has emptied every cell already.
-    for (std::size_t k = 0; k < kGridCells; ++k) {
-        if (!answer.grid->cells[k].empty()) v.SetText(DisplayName(k), answer.grid->cells[k]);
+    if (answer.grid) {
+        // EraseDisplay has emptied every cell already.
+        for (std::size_t k = 0; k < kGridCells; ++k) {
+            if (!answer.grid->cells[k].empty()) v.SetText(DisplayName(k), answer.grid->cells[k]);
+        }
+        v.SetText(kMonthLabel, answer.grid->monthLabel);
+        v.SetText(kYearLabel, answer.grid->yearLabel);
     }
-    v.SetText(kMonthLabel, answer.grid->monthLabel);
-    v.SetText(kYearLabel, answer.grid->yearLabel);
+    // The day and which light went on, heard once everything is in view.
+    v.Announce(answer.dayName + (theoretical ? ", theoretical" : ", factual"));
 }
 
 void DatePresenter::ClearClick() {

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/common/spoken.h"
 #include "core/fractions/fraction_rules.h"
 
 namespace tempovex {
@@ -25,6 +26,7 @@ void ConverterPresenter::Command9Click() {
     v.SetText("Text2", result.hours);
     v.SetText("Text3", result.minutes);
     v.SetText("Text4", result.seconds);
+    v.Announce(SpokenResult(result.hours, result.minutes, result.seconds));
 }
 
 void ConverterPresenter::Command8Click() {

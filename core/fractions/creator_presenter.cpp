@@ -1,10 +1,26 @@
 #include "core/fractions/creator_presenter.h"
 
+#include <string>
 #include <variant>
 
 #include "core/fractions/fraction_rules.h"
 
 namespace tempovex {
+
+namespace {
+
+// "Result 1.5 hours": the result in the unit it was made in; only a plain 1
+// takes the singular, as in the spoken durations.
+std::string SpokenFraction(std::string_view result, CreatorUnit unit) {
+    std::string words = "Result " + std::string(result);
+    words += unit == CreatorUnit::Hours     ? " hour"
+             : unit == CreatorUnit::Minutes ? " minute"
+                                            : " second";
+    if (result != "1") words += 's';
+    return words;
+}
+
+}  // namespace
 
 void CreatorPresenter::Click(std::string_view control) {
     if (control == "Command11") Command11Click();
@@ -23,7 +39,9 @@ void CreatorPresenter::Command11Click() {
         Refuse(*refusal, [this] { ClearFracMaker(); });
         return;
     }
-    v.SetText("Text8", std::get<CreatorResult>(outcome).result);
+    const std::string& result = std::get<CreatorResult>(outcome).result;
+    v.SetText("Text8", result);
+    v.Announce(SpokenFraction(result, unit));
 }
 
 void CreatorPresenter::Command12Click() {

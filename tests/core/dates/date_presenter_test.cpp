@@ -359,6 +359,35 @@ TEST(DatePresenter, RefusalsShowTheirBoxFirstThenPutBackTheirFields) {
     }
 }
 
+// A screen reader hears the day and the light that went on once an analysis
+// is in view, and nothing for a refusal (its box speaks) or for Clear and
+// Reset.
+TEST(DatePresenter, AnAnalysisAnnouncesTheDayAndItsLight) {
+    struct Row {
+        const char* what;
+        std::initializer_list<Event> events;
+        std::vector<std::string> spoken;
+    };
+    const Row rows[] = {
+        {"factual, with the calendar", {Year("2000"), Click("Analyze")}, {"Saturday, factual"}},
+        {"theoretical, without the calendar",
+         {Range(1), Day(14), Month(9), Year("1582"), Calendar(false), Click("Analyze")},
+         {"Friday, theoretical"}},
+        {"each analysis again",
+         {Year("2000"), Click("Analyze"), Click("Analyze")},
+         {"Saturday, factual", "Saturday, factual"}},
+        {"a refused year", {Year("1582"), Click("Analyze")}, {}},
+        {"30 February", {Day(29), Month(1), Year("2000"), Click("Analyze")}, {}},
+        {"Clear and Reset", {Click("Clear"), Click("Reset")}, {}},
+    };
+    for (const Row& row : rows) {
+        DateWindow w;
+        w.view.OnBox([](const RecordedBox&) {});
+        w.Do(row.events);
+        EXPECT_EQ(w.view.TakeAnnouncements(), row.spoken) << row.what;
+    }
+}
+
 // Moving the bar inside Reset runs the range's change at once: Minimum
 // shows 1583 after the lists are back and before the calendar is ticked.
 TEST(DatePresenter, ResetRunsTheRangeChangeBeforeGoingOn) {

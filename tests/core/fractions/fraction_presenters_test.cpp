@@ -27,11 +27,14 @@ TEST(ConverterPresenter, ConvertsAndClearsKeepingTheUnit) {
     EXPECT_EQ(view.Text("Text2"), "1");
     EXPECT_EQ(view.Text("Text3"), "30");
     EXPECT_EQ(view.Text("Text4"), "30");
+    EXPECT_EQ(view.TakeAnnouncements(),
+              std::vector<std::string>{"Result 1 hour 30 minutes 30 seconds"});
     presenter.Click("Command8");
     for (const char* field : {"Text1", "Text2", "Text3", "Text4"}) {
         EXPECT_EQ(view.Text(field), "") << field;
     }
     EXPECT_TRUE(view.Checked("Option2"));
+    EXPECT_TRUE(view.TakeAnnouncements().empty());
 }
 
 TEST(CreatorPresenter, CreatesAndClearsKeepingTheUnit) {
@@ -44,6 +47,39 @@ TEST(CreatorPresenter, CreatesAndClearsKeepingTheUnit) {
     presenter.Click("Command12");
     EXPECT_EQ(view.Text("Text8"), "");
     EXPECT_TRUE(view.Checked("Option4"));
+}
+
+// A screen reader hears the result with its unit, as soon as it is shown.
+TEST(CreatorPresenter, AnnouncesTheResultInItsUnit) {
+    struct Row {
+        const char* hours;
+        const char* minutes;
+        const char* seconds;
+        const char* unit;
+        const char* shown;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {"1", "30", "0", "Option3", "1.5", "Result 1.5 hours"},
+        {"1", "0", "0", "Option3", "1", "Result 1 hour"},
+        {"0", "1", "0", "Option4", "1", "Result 1 minute"},
+        {"0", "0", "90", "Option4", "1.5", "Result 1.5 minutes"},
+        {"0", "1", "0", "Option5", "60", "Result 60 seconds"},
+        {"0", "0", "1", "Option5", "1", "Result 1 second"},
+        {"0", "0", "12345e99", "Option5", "1.2345E+103", "Result 1.2345E+103 seconds"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.spoken);
+        RecordingView view(CreatorForm());
+        CreatorPresenter presenter(view);
+        view.Type("Text5", row.hours);
+        view.Type("Text6", row.minutes);
+        view.Type("Text7", row.seconds);
+        view.Tick(row.unit, true);
+        presenter.Click("Command11");
+        EXPECT_EQ(view.Text("Text8"), row.shown);
+        EXPECT_EQ(view.TakeAnnouncements(), std::vector<std::string>{row.spoken});
+    }
 }
 
 TEST(CreatorPresenter, ShowsAnElevenCharacterExponentResult) {
@@ -86,6 +122,8 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
             (std::vector<RecordedBox>{{BoxIcon::Warning, "Reminder", std::string(c.message)}}));
         EXPECT_EQ(behindBox, c.typed.front().second);
         EXPECT_EQ(view.Text("Text1").empty(), c.clears);
+        // The box is what a screen reader reads; no result is announced.
+        EXPECT_TRUE(view.TakeAnnouncements().empty());
     }
     const RefusalCase creatorCases[] = {
         {"fraction", {{"Text5", "1.5"}}, "Option3", messages::kNoFractionsHere, true},
@@ -103,6 +141,7 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
             view.TakeBoxes(),
             (std::vector<RecordedBox>{{BoxIcon::Warning, "Reminder", std::string(c.message)}}));
         EXPECT_EQ(view.Text(c.typed.front().first).empty(), c.clears);
+        EXPECT_TRUE(view.TakeAnnouncements().empty());
     }
 }
 

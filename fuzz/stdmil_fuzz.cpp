@@ -2,16 +2,17 @@
 //
 // Input: one byte choosing the decimal separator, AM, PM or neither, and
 // whether the texts are first cut to the characters their fields hold (2, 2
-// and 4), then the hour text and the minutes text (a length byte each) and
+// and 5), then the hour text and the minutes text (a length byte each) and
 // the military text (the rest). Each outcome is judged against the refusals
-// in their order and against the clock as std::chrono keeps it, and every
-// time converted one way is converted back.
+// in their order, with the shapes of the texts told apart by regular
+// expressions and the clock as std::chrono keeps it, and every time
+// converted one way is converted back.
 
 #include <chrono>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,6 +36,31 @@ constexpr const char* kMeridiemNames[] = {"none", "AM", "PM"};
 
 // Longest texts read apart from the field lengths.
 constexpr std::size_t kLongestHourText = 24;
+
+// What the converter reads. The blanks are those the number fields have
+// always let stand around a value.
+const std::regex kLeadingMinus("[ \t\n]*-");
+// A standard field: digits, or nothing at all, between blanks.
+const std::regex kStandardField("[ \t\n]*([0-9]*)[ \t\n]*");
+// A military time: "HHMM", "H:MM" or "HH:MM" between blanks.
+const std::regex kMilitaryField("[ \t\n]*(?:([0-9]{2})([0-9]{2})|([0-9]{1,2}):([0-9]{2}))[ \t\n]*");
+
+bool LeadingMinus(const std::string& text) {
+    return std::regex_search(text, kLeadingMinus, std::regex_constants::match_continuous);
+}
+
+bool HasDecimalPoint(std::string_view text, std::string_view sep) {
+    return text.find('.') != std::string_view::npos || text.find(sep) != std::string_view::npos;
+}
+
+// The value of a run of digits as far as a clock cares: 100 stands for
+// anything above two digits, beyond every range.
+int ClockValue(const std::string& digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    if (digits.size() - first > 2) return 100;
+    return std::stoi(digits.substr(first));
+}
 
 std::string Expected(const TimeRefusal& refusal) {
     return Shown(refusal.message) + (refusal.clears ? " (clears)" : " (keeps)");
@@ -75,22 +101,33 @@ std::string StandardText(std::chrono::minutes sinceMidnight) {
     return text;
 }
 
-void CheckStandardToMilitary(std::string_view hourText, std::string_view minuteText,
+void CheckStandardToMilitary(const std::string& hourText, const std::string& minuteText,
                              std::size_t meridiemIndex, std::string_view sep) {
     const Meridiem meridiem = kMeridiems[meridiemIndex];
     const auto outcome = tempovex::StandardToMilitary(hourText, minuteText, meridiem, sep);
-    const double h = tempovex::FieldValue(hourText, sep);
-    const double m = tempovex::FieldValue(minuteText, sep);
     const std::string context = "standard " + Shown(hourText) + " " + Shown(minuteText) + " " +
-                                kMeridiemNames[meridiemIndex] + " separator " + Shown(sep) +
-                                " values " + Shown(h) + " " + Shown(m);
+                                kMeridiemNames[meridiemIndex] + " separator " + Shown(sep);
 
-    if (h < 0 || m < 0) return CheckRefusal(outcome, {"No Negative Values", true}, context);
-    if (std::floor(h) != h || std::floor(m) != m) {
+    if (LeadingMinus(hourText) || LeadingMinus(minuteText)) {
+        return CheckRefusal(outcome, {"No Negative Values", true}, context);
+    }
+    if (HasDecimalPoint(hourText, sep) || HasDecimalPoint(minuteText, sep)) {
         return CheckRefusal(outcome, {"No Fractions Here", true}, context);
     }
-    if (h < 1 || h > 12) return CheckRefusal(outcome, {"Hours Run From 1 To 12", false}, context);
-    if (m > 59) return CheckRefusal(outcome, {"Minutes Run From 0 To 59", false}, context);
+    std::smatch hourDigits;
+    const bool hourRead =
+        std::regex_match(hourText, hourDigits, kStandardField) && hourDigits[1].length() > 0;
+    const int h = hourRead ? ClockValue(hourDigits[1]) : 0;
+    if (!hourRead || h < 1 || h > 12) {
+        return CheckRefusal(outcome, {"Hours Run From 1 To 12", false}, context);
+    }
+    // Empty minutes are the full hour.
+    std::smatch minuteDigits;
+    const bool minutesRead = std::regex_match(minuteText, minuteDigits, kStandardField);
+    const int m = minutesRead ? ClockValue(minuteDigits[1]) : 0;
+    if (!minutesRead || m > 59) {
+        return CheckRefusal(outcome, {"Minutes Run From 0 To 59", false}, context);
+    }
     if (meridiem == Meridiem::None) {
         return CheckRefusal(outcome, {"Select AM Or PM", false}, context);
     }
@@ -98,9 +135,8 @@ void CheckStandardToMilitary(std::string_view hourText, std::string_view minuteT
     const std::string& text = ResultText(outcome, context);
     const std::string shown = context + " gave " + Shown(text);
     FUZZ_CHECK_RESULT_TEXT(text, tempovex::kMilitaryResultLength, sep, shown);
-    const auto hour24 =
-        std::chrono::make24(std::chrono::hours(static_cast<int>(h)), meridiem == Meridiem::PM);
-    const auto time = hour24 + std::chrono::minutes(static_cast<int>(m));
+    const auto hour24 = std::chrono::make24(std::chrono::hours(h), meridiem == Meridiem::PM);
+    const auto time = hour24 + std::chrono::minutes(m);
     FUZZ_CHECK(text == MilitaryText(time), shown + ", not " + Shown(MilitaryText(time)));
 
     // And back to the time typed.
@@ -110,21 +146,30 @@ void CheckStandardToMilitary(std::string_view hourText, std::string_view minuteT
                                                    ", not " + Shown(StandardText(time)));
 }
 
-void CheckMilitaryToStandard(std::string_view militaryText, std::string_view sep) {
+void CheckMilitaryToStandard(const std::string& militaryText, std::string_view sep) {
     const auto outcome = tempovex::MilitaryToStandard(militaryText, sep);
-    const double v = tempovex::FieldValue(militaryText, sep);
-    const std::string context =
-        "military " + Shown(militaryText) + " separator " + Shown(sep) + " value " + Shown(v);
+    const std::string context = "military " + Shown(militaryText) + " separator " + Shown(sep);
 
-    if (v < 0) return CheckRefusal(outcome, {"No Negative Values", true}, context);
-    if (std::floor(v) != v) return CheckRefusal(outcome, {"No Fractions Here", true}, context);
-    // Whole and from 0 on: beyond 2359 the value may not fit an int.
-    if (v > 2359 || v - 100 * std::floor(v / 100) > 59) {
+    if (LeadingMinus(militaryText)) {
+        return CheckRefusal(outcome, {"No Negative Values", true}, context);
+    }
+    if (HasDecimalPoint(militaryText, sep)) {
+        return CheckRefusal(outcome, {"No Fractions Here", true}, context);
+    }
+    std::smatch parts;
+    if (!std::regex_match(militaryText, parts, kMilitaryField)) {
+        return CheckRefusal(outcome, {"Enter A Time From 0000 To 2359", true}, context);
+    }
+    const bool withColon = parts[3].matched;
+    const std::string hourDigits = withColon ? parts[3] : parts[1];
+    const std::string minuteDigits = withColon ? parts[4] : parts[2];
+    const int h = ClockValue(hourDigits);
+    const int m = ClockValue(minuteDigits);
+    if (h > 23 || m > 59) {
         return CheckRefusal(outcome, {"Enter A Time From 0000 To 2359", false}, context);
     }
 
-    const int value = static_cast<int>(v);
-    const auto time = std::chrono::hours(value / 100) + std::chrono::minutes(value % 100);
+    const auto time = std::chrono::hours(h) + std::chrono::minutes(m);
     const std::string& text = ResultText(outcome, context);
     const std::string shown = context + " gave " + Shown(text);
     const auto units = FieldUnits(text);
@@ -149,8 +194,14 @@ void CheckMilitaryToStandard(std::string_view militaryText, std::string_view sep
     const std::string& backText = ResultText(back, shown + " converted back");
     FUZZ_CHECK(backText == MilitaryText(time), shown + " converted back to " + Shown(backText) +
                                                    ", not " + Shown(MilitaryText(time)));
-    // The value typed, whatever its leading zeros or blanks.
-    FUZZ_CHECK(tempovex::FieldValue(backText, sep) == v, shown + " came back as another value");
+    // The digits typed, whatever the blanks and the colon, the hour in two.
+    const std::string typed = (hourDigits.size() == 1 ? "0" : "") + hourDigits + minuteDigits;
+    FUZZ_CHECK(backText == typed, shown + " came back as " + Shown(backText));
+    // And the other way of writing it reads the same.
+    const std::string other = withColon ? typed : hourDigits + ":" + minuteDigits;
+    const auto again = tempovex::MilitaryToStandard(other, sep);
+    FUZZ_CHECK(ResultText(again, shown + ", as " + Shown(other)) == text,
+               shown + ", but " + Shown(other) + " gave " + Shown(ResultText(again, shown)));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "core/stdmil/stdmil_rules.h"
 
-#include <cmath>
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <system_error>
 
 #include "core/common/messages.h"
 #include "core/common/numbers.h"
@@ -8,6 +11,62 @@
 namespace tempovex {
 
 namespace {
+
+// The characters the number fields have always let stand around a value.
+constexpr std::string_view kBlanks = " \t\n";
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool IsNegative(std::string_view trimmed) {
+    return trimmed.starts_with('-');
+}
+
+// The point is a decimal point in every locale, as the number fields read it.
+bool HasDecimalPoint(std::string_view text, std::string_view decimalSeparator) {
+    return text.find('.') != std::string_view::npos ||
+           (!decimalSeparator.empty() && text.find(decimalSeparator) != std::string_view::npos);
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number a text of digits only stands for; nothing for any other text,
+// and for one too long for an int, which no range of the clock takes.
+std::optional<int> WholeNumber(std::string_view text) {
+    if (!IsDigits(text)) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+struct ClockTime {
+    int hour;
+    int minute;
+};
+
+// "HHMM", "H:MM" or "HH:MM", any values; nothing for another shape.
+std::optional<ClockTime> MilitaryTime(std::string_view text) {
+    std::string_view hour;
+    std::string_view minute;
+    if (text.size() == 4 && IsDigits(text)) {
+        hour = text.substr(0, 2);
+        minute = text.substr(2);
+    } else {
+        const std::size_t colon = text.find(':');
+        if (colon != 1 && colon != 2) return std::nullopt;
+        hour = text.substr(0, colon);
+        minute = text.substr(colon + 1);
+    }
+    if (!IsDigits(hour) || minute.size() != 2 || !IsDigits(minute)) return std::nullopt;
+    return ClockTime{*WholeNumber(hour), *WholeNumber(minute)};
+}
 
 std::string TwoDigits(int value) {
     const std::string digits = IntegerText(value);
@@ -18,36 +77,44 @@ std::string TwoDigits(int value) {
 
 TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minuteText,
                                Meridiem meridiem, std::string_view decimalSeparator) {
-    const double h = FieldValue(hourText, decimalSeparator);
-    const double m = FieldValue(minuteText, decimalSeparator);
-    if (h < 0 || m < 0) return TimeRefusal{std::string(messages::kNoNegatives), true};
-    if (!IsWhole(h) || !IsWhole(m))
+    const std::string_view hourDigits = Trimmed(hourText);
+    const std::string_view minuteDigits = Trimmed(minuteText);
+    if (IsNegative(hourDigits) || IsNegative(minuteDigits)) {
+        return TimeRefusal{std::string(messages::kNoNegatives), true};
+    }
+    if (HasDecimalPoint(hourDigits, decimalSeparator) ||
+        HasDecimalPoint(minuteDigits, decimalSeparator)) {
         return TimeRefusal{std::string(messages::kNoFractionsHere), true};
-    // Comparing the doubles before any conversion keeps huge values and
-    // infinities away from the integer arithmetic below.
-    if (h < 1 || h > 12) return TimeRefusal{std::string(messages::kHoursRange), false};
-    if (m > 59) return TimeRefusal{std::string(messages::kMinutesRange), false};
-    if (meridiem == Meridiem::None)
+    }
+    const std::optional<int> h = WholeNumber(hourDigits);
+    if (!h || *h < 1 || *h > 12) return TimeRefusal{std::string(messages::kHoursRange), false};
+    const std::optional<int> m = minuteDigits.empty() ? 0 : WholeNumber(minuteDigits);
+    if (!m || *m > 59) return TimeRefusal{std::string(messages::kMinutesRange), false};
+    if (meridiem == Meridiem::None) {
         return TimeRefusal{std::string(messages::kSelectMeridiem), false};
+    }
 
-    const int hour = static_cast<int>(h) % 12 + (meridiem == Meridiem::PM ? 12 : 0);
-    return TimeResult{TwoDigits(hour) + TwoDigits(static_cast<int>(m))};
+    const int hour = *h % 12 + (meridiem == Meridiem::PM ? 12 : 0);
+    return TimeResult{TwoDigits(hour) + TwoDigits(*m)};
 }
 
 TimeOutcome MilitaryToStandard(std::string_view militaryText, std::string_view decimalSeparator) {
-    const double v = FieldValue(militaryText, decimalSeparator);
-    if (v < 0) return TimeRefusal{std::string(messages::kNoNegatives), true};
-    if (!IsWhole(v)) return TimeRefusal{std::string(messages::kNoFractionsHere), true};
-    if (v > 2359 || std::fmod(v, 100) > 59) {
+    const std::string_view text = Trimmed(militaryText);
+    if (IsNegative(text)) return TimeRefusal{std::string(messages::kNoNegatives), true};
+    if (HasDecimalPoint(text, decimalSeparator)) {
+        return TimeRefusal{std::string(messages::kNoFractionsHere), true};
+    }
+    const std::optional<ClockTime> time = MilitaryTime(text);
+    // Text that is no time at all goes, so the user starts again; a time
+    // past the end of the day stays to be mended.
+    if (!time) return TimeRefusal{std::string(messages::kMilitaryRange), true};
+    if (time->hour > 23 || time->minute > 59) {
         return TimeRefusal{std::string(messages::kMilitaryRange), false};
     }
 
-    const int value = static_cast<int>(v);
-    const int hour = value / 100;
-    const int minute = value % 100;
-    const int clockHour = hour % 12 == 0 ? 12 : hour % 12;
-    return TimeResult{IntegerText(clockHour) + ":" + TwoDigits(minute) + " " +
-                      (hour < 12 ? "AM" : "PM")};
+    const int clockHour = time->hour % 12 == 0 ? 12 : time->hour % 12;
+    return TimeResult{IntegerText(clockHour) + ":" + TwoDigits(time->minute) + " " +
+                      (time->hour < 12 ? "AM" : "PM")};
 }
 
 }  // namespace tempovex

@@ -3,10 +3,13 @@
 // military writes them ("1545"), and back.
 //
 // Both take the texts of their input fields exactly as typed (UTF-8) and the
-// decimal separator of the user's locale, read them with the field-value
-// rule, and give back either the text for the result field or a refusal.
-// Neither keeps any state, and every input text, of any length or content,
-// gives one of those outcomes; a result text always fits its field.
+// decimal separator of the user's locale, and give back either the text for
+// the result field or a refusal. They read only times: digits, and a colon
+// where a military time has one, with blanks, tabs and line feeds allowed
+// around them. No number is read off the front of other text, so nothing a
+// user types is quietly taken for another time. Neither keeps any state, and
+// every input text, of any length or content, gives one of those outcomes; a
+// result text always fits its field.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +26,7 @@ namespace tempovex {
 inline constexpr std::size_t kStandardHourLength = 2;    // Text1
 inline constexpr std::size_t kStandardMinuteLength = 2;  // Text2
 inline constexpr std::size_t kMilitaryResultLength = 4;  // Text3
-inline constexpr std::size_t kMilitaryInputLength = 4;   // Text4
+inline constexpr std::size_t kMilitaryInputLength = 5;   // Text4, "HH:MM"
 inline constexpr std::size_t kStandardResultLength = 8;  // Text5
 
 using TimeRefusal = Refusal;
@@ -41,28 +44,37 @@ using TimeOutcome = std::variant<TimeResult, TimeRefusal>;
 // at most one is selected.
 enum class Meridiem { None, AM, PM };
 
-// Standard to military. Refusals, in the order they are tested:
-//   hour or minutes negative:      "No Negative Values", clears;
-//   hour or minutes not whole:     "No Fractions Here", clears;
-//   hour outside 1 to 12:          "Hours Run From 1 To 12", keeps the fields;
-//   minutes above 59:              "Minutes Run From 0 To 59", keeps the fields;
-//   neither AM nor PM chosen:      "Select AM Or PM", keeps the fields.
+// Standard to military. Each field holds digits only, the minutes field may
+// also be empty (the full hour). Refusals, in the order they are tested:
+//   either field begins with "-":        "No Negative Values", clears;
+//   either field holds a decimal point
+//   ("." or the locale's separator):     "No Fractions Here", clears;
+//   the hour not digits, or outside 1 to 12:
+//                                        "Hours Run From 1 To 12", keeps the
+//                                        fields;
+//   the minutes not digits, or above 59: "Minutes Run From 0 To 59", keeps
+//                                        the fields;
+//   neither AM nor PM chosen:            "Select AM Or PM", keeps the fields.
 // Otherwise the result is four digits, hour and minutes two each: 12:00 AM
 // gives "0000", 9:05 AM "0905", 12:00 PM "1200", 11:59 PM "2359".
 TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minuteText,
                                Meridiem meridiem, std::string_view decimalSeparator = ".");
 
-// Military to standard. The text reads as one number, so "0930", "930" and
-// " 930" are all half past nine in the morning. Refusals, in the order they
-// are tested:
-//   a negative value:              "No Negative Values", clears;
-//   a value not whole:             "No Fractions Here", clears;
-//   above 2359 or minutes above 59 ("2400", "1260"):
-//                                  "Enter A Time From 0000 To 2359", keeps the
-//                                  fields.
+// Military to standard. The field holds a time as four digits "HHMM" or as
+// "H:MM" or "HH:MM", so "0930", "9:30" and " 09:30" are all half past nine in
+// the morning. Refusals, in the order they are tested:
+//   the text begins with "-":            "No Negative Values", clears;
+//   a decimal point ("." or the locale's separator) anywhere:
+//                                        "No Fractions Here", clears;
+//   no time of that shape ("930", "12:3", "abcd", "", "9e2", "+1230"):
+//                                        "Enter A Time From 0000 To 2359",
+//                                        clears;
+//   hours above 23 or minutes above 59 ("2400", "12:60"):
+//                                        "Enter A Time From 0000 To 2359",
+//                                        keeps the field.
 // Otherwise the result is the hour of the 12-hour clock without a leading
-// zero, ":", the minutes in two digits, a blank and "AM" or "PM": 0 gives
-// "12:00 AM", 905 "9:05 AM", 1200 "12:00 PM", 2359 "11:59 PM".
+// zero, ":", the minutes in two digits, a blank and "AM" or "PM": "0000"
+// gives "12:00 AM", "0905" "9:05 AM", "12:00" "12:00 PM", "2359" "11:59 PM".
 TimeOutcome MilitaryToStandard(std::string_view militaryText,
                                std::string_view decimalSeparator = ".");
 

@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The window's decimal separator reaches the rule: ",5" is half a
         // minute with a comma, no minutes at all with a point.
         StandardCase{"FractionWithAComma", "1", ",5", "PM", ",", "", "No Fractions Here", true},
-        StandardCase{"CommaWithAPoint", "1", ",5", "PM", ".", "1300", "", false},
+        StandardCase{"CommaWithAPoint", "1", ",5", "PM", ".", "0100", "Minutes Run From 0 To 59",
+                     false},
+        StandardCase{"LettersInTheHour", "1e", "0", "PM", ".", "0100", "Hours Run From 1 To 12",
+                     false},
         StandardCase{"Hour13", "13", "0", "PM", ".", "0100", "Hours Run From 1 To 12", false},
         StandardCase{"Minute60", "12", "60", "AM", ".", "0100", "Minutes Run From 0 To 59", false},
         StandardCase{"NeitherAMNorPM", "12", "59", "", ".", "0100", "Select AM Or PM", false}),
@@ -142,11 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MilitaryCase{"QuarterToFourPM", "1545", ".", "3:45 PM", "", false},
         MilitaryCase{"Midnight", "0000", ".", "12:00 AM", "", false},
-        MilitaryCase{"BlankFirst", " 930", ".", "9:30 AM", "", false},
+        MilitaryCase{"HalfPastNoonWithAColon", "12:30", ".", "12:30 PM", "", false},
+        MilitaryCase{"ThreeDigits", " 930", ".", "", "Enter A Time From 0000 To 2359", true},
+        MilitaryCase{"BlankFirst", " 0930", ".", "9:30 AM", "", false},
         MilitaryCase{"Negative", "-1", ".", "", "No Negative Values", true},
         MilitaryCase{"Fraction", "9.5", ".", "", "No Fractions Here", true},
         MilitaryCase{"FractionWithAComma", "9,5", ",", "", "No Fractions Here", true},
-        MilitaryCase{"CommaWithAPoint", "9,5", ".", "12:09 AM", "", false},
+        MilitaryCase{"CommaWithAPoint", "12,3", ".", "", "Enter A Time From 0000 To 2359", true},
+        MilitaryCase{"Letters", "abcd", ".", "", "Enter A Time From 0000 To 2359", true},
+        MilitaryCase{"Empty", "", ".", "", "Enter A Time From 0000 To 2359", true},
         MilitaryCase{"Hour24", "2400", ".", "1:00 AM", "Enter A Time From 0000 To 2359", false},
         MilitaryCase{"Minute60", "1260", ".", "1:00 AM", "Enter A Time From 0000 To 2359", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -157,13 +164,13 @@ TEST(StdMilPresenter, EachClearEmptiesItsOwnFrameAndKeepsTheChoice) {
     f.view.Type("Text2", "5");
     f.view.Tick("Option2", true);
     f.presenter.Click("Command1");
-    f.view.Type("Text4", "905");
+    f.view.Type("Text4", "0905");
     f.presenter.Click("Command3");
     ASSERT_EQ(f.Texts({"Text3", "Text5"}), (std::vector<std::string>{"2105", "9:05 AM"}));
 
     f.presenter.Click("Command2");
     EXPECT_EQ(f.Texts({"Text1", "Text2", "Text3", "Text4", "Text5"}),
-              (std::vector<std::string>{"", "", "", "905", "9:05 AM"}));
+              (std::vector<std::string>{"", "", "", "0905", "9:05 AM"}));
     EXPECT_TRUE(f.view.Checked("Option2"));
 
     f.view.Type("Text1", "9");

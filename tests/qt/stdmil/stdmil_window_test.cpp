@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,9 @@ void Choose(Window& w, const QString& meridiem) {
 class StdMilWindowTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
     void opensWithItsControlsAsTheUserMeetsThem() {
         Window w;
         QCOMPARE(w.window.windowTitle(), QStringLiteral("Standard\\Military Time Converter"));
@@ -59,7 +63,7 @@ class StdMilWindowTest : public QObject {
             {"Text1", 2, false, "Enter An Hour From 1 To 12"},
             {"Text2", 2, false, "Enter Minutes From 0 To 59"},
             {"Text3", 4, true, "Military Time"},
-            {"Text4", 4, false, "Enter A Time From 0000 To 2359"},
+            {"Text4", 5, false, "Enter A Time From 0000 To 2359"},
             {"Text5", 8, true, "Standard Time"},
         };
         for (const FieldRow& row : fields) {
@@ -141,6 +145,16 @@ class StdMilWindowTest : public QObject {
                                    << "AM"
                                    << "0100"
                                    << "Minutes Run From 0 To 59" << false;
+        QTest::newRow("letters in the hour") << "1e"
+                                             << "0"
+                                             << "PM"
+                                             << "0100"
+                                             << "Hours Run From 1 To 12" << false;
+        QTest::newRow("a plus in the minutes") << "1"
+                                               << "+5"
+                                               << "PM"
+                                               << "0100"
+                                               << "Minutes Run From 0 To 59" << false;
         QTest::newRow("no AM or PM") << "12"
                                      << "59"
                                      << ""
@@ -206,12 +220,34 @@ class StdMilWindowTest : public QObject {
         QTest::newRow("0000") << "0000"
                               << "12:00 AM"
                               << "" << false;
-        QTest::newRow("blank first") << " 930"
+        QTest::newRow("12:30 with a colon") << "12:30"
+                                            << "12:30 PM"
+                                            << "" << false;
+        QTest::newRow("9:05 with a colon") << "9:05"
+                                           << "9:05 AM"
+                                           << "" << false;
+        QTest::newRow("blank first") << " 0930"
                                      << "9:30 AM"
                                      << "" << false;
-        QTest::newRow("typed beyond the length") << "23591"
+        QTest::newRow("typed beyond the length") << "23:591"
                                                  << "11:59 PM"
                                                  << "" << false;
+        QTest::newRow("three digits") << "930"
+                                      << ""
+                                      << "Enter A Time From 0000 To 2359" << true;
+        QTest::newRow("minutes of one digit") << "12:3"
+                                              << ""
+                                              << "Enter A Time From 0000 To 2359" << true;
+        QTest::newRow("letters") << "abcd"
+                                 << ""
+                                 << "Enter A Time From 0000 To 2359" << true;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Enter A Time From 0000 To 2359" << true;
+        QTest::newRow("a comma where the point is the separator")
+            << "12,3"
+            << ""
+            << "Enter A Time From 0000 To 2359" << true;
         QTest::newRow("negative") << "-1"
                                   << ""
                                   << "No Negative Values" << true;
@@ -224,6 +260,9 @@ class StdMilWindowTest : public QObject {
         QTest::newRow("1260") << "1260"
                               << "1:00 AM"
                               << "Enter A Time From 0000 To 2359" << false;
+        QTest::newRow("24:00") << "24:00"
+                               << "1:00 AM"
+                               << "Enter A Time From 0000 To 2359" << false;
     }
 
     void convertsMilitaryToStandard() {
@@ -265,7 +304,7 @@ class StdMilWindowTest : public QObject {
         Type(w.Field("Text2"), "5");
         Click(w.Option("Option2"));
         Click(w.Button("Command1"));
-        Type(w.Field("Text4"), "905");
+        Type(w.Field("Text4"), "09:05");
         Click(w.Button("Command3"));
         QCOMPARE(w.Field("Text3")->text(), QStringLiteral("2105"));
         QCOMPARE(w.Field("Text5")->text(), QStringLiteral("9:05 AM"));
@@ -275,13 +314,35 @@ class StdMilWindowTest : public QObject {
             QVERIFY2(w.Field(name)->text().isEmpty(), name);
         }
         QVERIFY(w.Option("Option2")->isChecked());
-        QCOMPARE(w.Field("Text4")->text(), QStringLiteral("905"));
+        QCOMPARE(w.Field("Text4")->text(), QStringLiteral("09:05"));
         QCOMPARE(w.Field("Text5")->text(), QStringLiteral("9:05 AM"));
 
         Click(w.Button("Command4"));
         QVERIFY(w.Field("Text4")->text().isEmpty());
         QVERIFY(w.Field("Text5")->text().isEmpty());
         QVERIFY(w.Option("Option2")->isChecked());
+    }
+
+    // Where the locale writes a decimal comma, a comma is a fraction on both
+    // sides.
+    void theLocalesCommaIsAFraction() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Window w;
+        BoxCloser boxes;
+        Type(w.Field("Text4"), "12,3");
+        Click(w.Button("Command3"));
+        Type(w.Field("Text1"), "1");
+        Type(w.Field("Text2"), ",5");
+        Click(w.Option("Option2"));
+        Click(w.Button("Command1"));
+        const QList<SeenBox> seen = boxes.Take();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].text, QStringLiteral("No Fractions Here"));
+        QCOMPARE(seen[1].text, QStringLiteral("No Fractions Here"));
+        QCOMPARE(boxes.Unexpected(), 0);
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
+            QVERIFY2(w.Field(name)->text().isEmpty(), name);
+        }
     }
 
     // The whole window with the keyboard alone: the tab order runs down the

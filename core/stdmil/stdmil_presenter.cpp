@@ -22,6 +22,8 @@ void StdMilPresenter::Command1Click() {
         StandardToMilitary(v.Text("Text1"), v.Text("Text2"), meridiem, v.DecimalSeparator());
     if (const auto* refusal = std::get_if<TimeRefusal>(&outcome)) {
         Refuse(*refusal, [this] { ClearStandard(); });
+        // An earlier result must not stand beside input it does not belong to.
+        v.SetText("Text3", "");
         return;
     }
     v.SetText("Text3", std::get<TimeResult>(outcome).text);
@@ -36,6 +38,7 @@ void StdMilPresenter::Command3Click() {
     const TimeOutcome outcome = MilitaryToStandard(v.Text("Text4"), v.DecimalSeparator());
     if (const auto* refusal = std::get_if<TimeRefusal>(&outcome)) {
         Refuse(*refusal, [this] { ClearMilitary(); });
+        v.SetText("Text5", "");
         return;
     }
     v.SetText("Text5", std::get<TimeResult>(outcome).text);

@@ -1,5 +1,6 @@
 // The Standard\Military Time Converter's handlers: each frame's Convert
-// hands its fields to its rule and applies the outcome; each Clear empties
+// hands its fields to its rule and applies the outcome (a refusal, once its
+// box is closed, leaves the frame's result field empty); each Clear empties
 // its frame.
 #pragma once
 

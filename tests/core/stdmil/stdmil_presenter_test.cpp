@@ -42,7 +42,9 @@ struct StandardCase {
     std::string_view minute;
     std::string_view meridiem;  // the option clicked first: "", "AM" or "PM"
     std::string separator;
-    std::string result;   // Text3 afterwards; it holds "0100" before
+    // Text3 afterwards; it holds "0100" before. A refusal empties it, so no
+    // result stands beside input it does not belong to.
+    std::string result;
     std::string refusal;  // empty: no box
     bool clears;
 };
@@ -95,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The window's decimal separator reaches the rule: ",5" is half a
         // minute with a comma, no minutes at all with a point.
         StandardCase{"FractionWithAComma", "1", ",5", "PM", ",", "", "No Fractions Here", true},
-        StandardCase{"CommaWithAPoint", "1", ",5", "PM", ".", "0100", "Minutes Run From 0 To 59",
+        StandardCase{"CommaWithAPoint", "1", ",5", "PM", ".", "", "Minutes Run From 0 To 59",
                      false},
-        StandardCase{"LettersInTheHour", "1e", "0", "PM", ".", "0100", "Hours Run From 1 To 12",
-                     false},
-        StandardCase{"Hour13", "13", "0", "PM", ".", "0100", "Hours Run From 1 To 12", false},
-        StandardCase{"Minute60", "12", "60", "AM", ".", "0100", "Minutes Run From 0 To 59", false},
-        StandardCase{"NeitherAMNorPM", "12", "59", "", ".", "0100", "Select AM Or PM", false}),
+        StandardCase{"LettersInTheHour", "1e", "0", "PM", ".", "", "Hours Run From 1 To 12", false},
+        // The window the issue was found in: "1545" from before beside "0 : 0".
+        StandardCase{"HourZero", "0", "0", "PM", ".", "", "Hours Run From 1 To 12", false},
+        StandardCase{"Hour13", "13", "0", "PM", ".", "", "Hours Run From 1 To 12", false},
+        StandardCase{"Minute60", "12", "60", "AM", ".", "", "Minutes Run From 0 To 59", false},
+        StandardCase{"NeitherAMNorPM", "12", "59", "", ".", "", "Select AM Or PM", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MilitaryCase {
@@ -154,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         MilitaryCase{"CommaWithAPoint", "12,3", ".", "", "Enter A Time From 0000 To 2359", true},
         MilitaryCase{"Letters", "abcd", ".", "", "Enter A Time From 0000 To 2359", true},
         MilitaryCase{"Empty", "", ".", "", "Enter A Time From 0000 To 2359", true},
-        MilitaryCase{"Hour24", "2400", ".", "1:00 AM", "Enter A Time From 0000 To 2359", false},
-        MilitaryCase{"Minute60", "1260", ".", "1:00 AM", "Enter A Time From 0000 To 2359", false}),
+        MilitaryCase{"Hour24", "2400", ".", "", "Enter A Time From 0000 To 2359", false},
+        MilitaryCase{"Minute60", "1260", ".", "", "Enter A Time From 0000 To 2359", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StdMilPresenter, EachClearEmptiesItsOwnFrameAndKeepsTheChoice) {

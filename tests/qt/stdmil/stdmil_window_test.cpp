@@ -109,7 +109,8 @@ class StdMilWindowTest : public QObject {
         QTest::addColumn<QString>("message");  // empty: no box
         QTest::addColumn<bool>("clears");
 
-        // Text3 holds "0100" from an earlier conversion in every row.
+        // Text3 holds "0100" from an earlier conversion in every row; a
+        // refusal empties it once the box is closed.
         QTest::newRow("3:45 PM") << "3"
                                  << "45"
                                  << "PM"
@@ -138,27 +139,27 @@ class StdMilWindowTest : public QObject {
         QTest::newRow("hour 13") << "13"
                                  << "0"
                                  << "PM"
-                                 << "0100"
+                                 << ""
                                  << "Hours Run From 1 To 12" << false;
         QTest::newRow("minute 60") << "12"
                                    << "60"
                                    << "AM"
-                                   << "0100"
+                                   << ""
                                    << "Minutes Run From 0 To 59" << false;
         QTest::newRow("letters in the hour") << "1e"
                                              << "0"
                                              << "PM"
-                                             << "0100"
+                                             << ""
                                              << "Hours Run From 1 To 12" << false;
         QTest::newRow("a plus in the minutes") << "1"
                                                << "+5"
                                                << "PM"
-                                               << "0100"
+                                               << ""
                                                << "Minutes Run From 0 To 59" << false;
         QTest::newRow("no AM or PM") << "12"
                                      << "59"
                                      << ""
-                                     << "0100"
+                                     << ""
                                      << "Select AM Or PM" << false;
     }
 
@@ -213,7 +214,8 @@ class StdMilWindowTest : public QObject {
         QTest::addColumn<QString>("message");  // empty: no box
         QTest::addColumn<bool>("clears");
 
-        // Text5 holds "1:00 AM" from an earlier conversion in every row.
+        // Text5 holds "1:00 AM" from an earlier conversion in every row; a
+        // refusal empties it once the box is closed.
         QTest::newRow("1545") << "1545"
                               << "3:45 PM"
                               << "" << false;
@@ -255,13 +257,13 @@ class StdMilWindowTest : public QObject {
                                   << ""
                                   << "No Fractions Here" << true;
         QTest::newRow("2400") << "2400"
-                              << "1:00 AM"
+                              << ""
                               << "Enter A Time From 0000 To 2359" << false;
         QTest::newRow("1260") << "1260"
-                              << "1:00 AM"
+                              << ""
                               << "Enter A Time From 0000 To 2359" << false;
         QTest::newRow("24:00") << "24:00"
-                               << "1:00 AM"
+                               << ""
                                << "Enter A Time From 0000 To 2359" << false;
     }
 

@@ -34,6 +34,14 @@ enum class ControlKind {
     Line,       // a straight line (height in pixels, not twips)
     Picture,    // the program's icon
     Link,       // text that opens a link: a click, or Space while focused
+    ListBox,    // a list of rows, several of which may be selected
+};
+
+// An entry a control adds to its own context menu, after the toolkit's
+// usual ones; choosing it is a click of that name.
+struct ContextEntry {
+    std::string_view name{};
+    std::string_view caption{};
 };
 
 enum class FontFamily { SansSerif, Serif };
@@ -105,6 +113,7 @@ struct Control {
     std::string_view spoken{};   // what a screen reader calls it; empty: the caption
     // What a screen reader says of it where it has no tooltip to say.
     std::string_view description{};
+    std::span<const ContextEntry> contextMenu{};
     int tab = kNoTab;
     // False for a control that keeps its place in the tab order but that
     // Tab passes by until its presenter makes it a stop (it can still be
@@ -133,6 +142,13 @@ struct MenuEntry {
     std::string_view caption{};  // with "&" before its access letter
     bool checkable = false;
     bool checked = false;
+};
+
+// A key that presses a control of the window wherever the focus is in it:
+// "Ctrl+C", "Delete", "Ctrl+A".
+struct KeyBinding {
+    std::string_view keys{};
+    std::string_view control{};
 };
 
 struct Menu {
@@ -171,6 +187,7 @@ struct Form {
     // The control that has the focus when the window opens; empty: the
     // toolkit's choice.
     std::string_view firstFocus{};
+    std::span<const KeyBinding> keys{};
 };
 
 // The control of that name in the form or its parts, or nullptr.

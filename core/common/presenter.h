@@ -23,6 +23,9 @@ class Presenter {
     virtual void Click(std::string_view control) = 0;
     // The user moved a scroll bar to a new position.
     virtual void Change(std::string_view /*control*/) {}
+    // The user pastes text into a field. True when the presenter took the
+    // paste itself; false lets the field paste it as usual.
+    virtual bool Paste(std::string_view /*control*/, std::string_view /*text*/) { return false; }
 
   protected:
     View& view() const { return view_; }

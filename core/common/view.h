@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/common/form.h"
 
@@ -44,6 +45,8 @@ class View {
                             std::span<const std::string_view> entries) = 0;
     virtual int CurrentEntry(std::string_view control) const = 0;
     virtual void SetCurrentEntry(std::string_view control, int entry) = 0;
+    // List boxes: the positions of the selected rows, in order.
+    virtual std::vector<int> SelectedEntries(std::string_view control) const = 0;
     // Scroll bars. Setting the position runs no change handler: the
     // presenter runs it itself where the position changed.
     virtual int Position(std::string_view control) const = 0;
@@ -63,6 +66,13 @@ class View {
     // Shows a modal box with an OK button over the window and returns once
     // the user has closed it.
     virtual void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) = 0;
+    // A modal box with OK and Cancel; true when the user chose OK.
+    virtual bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) = 0;
+    // Asks where to save a file, starting from suggestedName; empty when the
+    // user cancelled.
+    virtual std::string AskSavePath(std::string_view title, std::string_view suggestedName) = 0;
+    // Puts plain text on the clipboard.
+    virtual void CopyText(std::string_view text) = 0;
     virtual void Beep() = 0;
     // Has a screen reader say the text at once, as a result arrives.
     virtual void Announce(std::string_view text) = 0;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
@@ -112,6 +113,11 @@ QWidget* MakeWidget(const Control& c, QWidget* parent) {
             auto* picture = new QLabel(parent);
             picture->setAlignment(Qt::AlignCenter);
             return picture;
+        }
+        case ControlKind::ListBox: {
+            auto* rows = new QListWidget(parent);
+            rows->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            return rows;
         }
         case ControlKind::Link: {
             auto* link = new LinkLabel(caption, parent);

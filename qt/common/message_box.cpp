@@ -22,25 +22,42 @@ QMessageBox::Icon ToQt(BoxIcon icon) {
 
 }  // namespace
 
-void ShowMessageBox(QWidget* parent, BoxIcon icon, const QString& title, const QString& text) {
-    // Once closed, the box hands the focus back to the window it came from
-    // and to the control that had it there, not to whichever window the
-    // window system picks (Main, behind an About window still on top).
+namespace {
+
+// Shows the box and, once it is closed, hands the focus back to the window
+// it came from and to the control that had it there, not to whichever
+// window the window system picks (Main, behind an About window still on
+// top). True when OK closed it.
+bool RunBox(QWidget* parent, BoxIcon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons) {
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const QPointer<QWidget> window = parent ? parent->window() : nullptr;
+    bool ok = false;
     {
-        QMessageBox box(ToQt(icon), title, text, QMessageBox::Ok, parent);
+        QMessageBox box(ToQt(icon), title, text, buttons, parent);
         box.setObjectName(QStringLiteral("MessageBox"));
         box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-        box.exec();
+        box.setEscapeButton(buttons & QMessageBox::Cancel ? QMessageBox::Cancel : QMessageBox::Ok);
+        ok = box.exec() == QMessageBox::Ok;
     }
-    if (!window || !window->isVisible()) return;
-    window->raise();
-    window->activateWindow();
-    if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled()) {
-        focus->setFocus(Qt::OtherFocusReason);
+    if (window && window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+        if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled()) {
+            focus->setFocus(Qt::OtherFocusReason);
+        }
     }
+    return ok;
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget* parent, BoxIcon icon, const QString& title, const QString& text) {
+    RunBox(parent, icon, title, text, QMessageBox::Ok);
+}
+
+bool AskMessageBox(QWidget* parent, BoxIcon icon, const QString& title, const QString& text) {
+    return RunBox(parent, icon, title, text, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 }  // namespace tempovex

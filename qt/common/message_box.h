@@ -12,5 +12,7 @@ class QWidget;
 namespace tempovex {
 
 void ShowMessageBox(QWidget* parent, BoxIcon icon, const QString& title, const QString& text);
+// The same with OK and Cancel; true when the user chose OK.
+bool AskMessageBox(QWidget* parent, BoxIcon icon, const QString& title, const QString& text);
 
 }  // namespace tempovex

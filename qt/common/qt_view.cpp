@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "qt/common/message_box.h"
 #include "qt/common/twips.h"
@@ -99,9 +103,13 @@ void QtView::SetChecked(std::string_view control, bool checked) {
 }
 
 void QtView::SetEntries(std::string_view control, std::span<const std::string_view> entries) {
-    if (auto* list = qobject_cast<QComboBox*>(Widget(control))) {
+    QWidget* w = Widget(control);
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
         list->clear();
         for (std::string_view entry : entries) list->addItem(ToQt(entry));
+    } else if (auto* rows = qobject_cast<QListWidget*>(w)) {
+        rows->clear();
+        for (std::string_view entry : entries) rows->addItem(ToQt(entry));
     }
 }
 
@@ -112,6 +120,17 @@ int QtView::CurrentEntry(std::string_view control) const {
 
 void QtView::SetCurrentEntry(std::string_view control, int entry) {
     if (auto* list = qobject_cast<QComboBox*>(Widget(control))) list->setCurrentIndex(entry);
+}
+
+std::vector<int> QtView::SelectedEntries(std::string_view control) const {
+    std::vector<int> rows;
+    if (auto* list = qobject_cast<QListWidget*>(Widget(control))) {
+        for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
+            rows.push_back(index.row());
+        }
+        std::sort(rows.begin(), rows.end());
+    }
+    return rows;
 }
 
 int QtView::Position(std::string_view control) const {
@@ -155,6 +174,19 @@ void QtView::SetOuterWidth(int twips) {
 
 void QtView::ShowBox(BoxIcon icon, std::string_view title, std::string_view text) {
     ShowMessageBox(window_, icon, ToQt(title), ToQt(text));
+}
+
+bool QtView::Confirm(BoxIcon icon, std::string_view title, std::string_view text) {
+    return AskMessageBox(window_, icon, ToQt(title), ToQt(text));
+}
+
+std::string QtView::AskSavePath(std::string_view title, std::string_view suggestedName) {
+    return ToStd(QFileDialog::getSaveFileName(window_, ToQt(title), ToQt(suggestedName),
+                                              QStringLiteral("CSV (*.csv)")));
+}
+
+void QtView::CopyText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(ToQt(text));
 }
 
 void QtView::Beep() {

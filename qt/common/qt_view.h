@@ -29,6 +29,7 @@ class QtView : public View {
     void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
     int CurrentEntry(std::string_view control) const override;
     void SetCurrentEntry(std::string_view control, int entry) override;
+    std::vector<int> SelectedEntries(std::string_view control) const override;
     int Position(std::string_view control) const override;
     void SetPosition(std::string_view control, int position) override;
     void SetTabStop(std::string_view control, bool stop) override;
@@ -37,6 +38,9 @@ class QtView : public View {
     std::string DecimalSeparator() const override;
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
+    bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) override;
+    std::string AskSavePath(std::string_view title, std::string_view suggestedName) override;
+    void CopyText(std::string_view text) override;
     void Beep() override;
     void Announce(std::string_view text) override;
     void Close() override;

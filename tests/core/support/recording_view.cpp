@@ -43,7 +43,9 @@ RecordingView::RecordingView(const Form& form, std::string decimalSeparator)
     ForEachControl(form, [this](const Control& c) {
         ControlState s;
         s.kind = c.kind;
-        s.text = std::string(c.kind == ControlKind::Field ? std::string_view() : c.caption);
+        s.text = std::string(c.kind == ControlKind::Field || c.kind == ControlKind::ListBox
+                                 ? std::string_view()
+                                 : c.caption);
         s.visible = c.visible;
         s.enabled = c.enabled;
         s.checked = c.checked;
@@ -177,6 +179,7 @@ void RecordingView::SetEntries(std::string_view control,
     ControlState& s = State(control);
     s.entries.assign(entries.begin(), entries.end());
     s.current = -1;
+    s.selected.clear();
     Note("SetEntries " + std::string(control));
 }
 
@@ -187,6 +190,10 @@ int RecordingView::CurrentEntry(std::string_view control) const {
 void RecordingView::SetCurrentEntry(std::string_view control, int entry) {
     State(control).current = entry;
     Note("SetCurrentEntry " + std::string(control) + " " + std::to_string(entry));
+}
+
+std::vector<int> RecordingView::SelectedEntries(std::string_view control) const {
+    return State(control).selected;
 }
 
 int RecordingView::Position(std::string_view control) const {
@@ -219,6 +226,21 @@ void RecordingView::ShowBox(BoxIcon icon, std::string_view title, std::string_vi
     Note("ShowBox " + std::string(text));
     if (inspect_) inspect_(box);
     boxes_.push_back(std::move(box));
+}
+
+bool RecordingView::Confirm(BoxIcon icon, std::string_view title, std::string_view text) {
+    ShowBox(icon, title, text);
+    return confirmAnswer_;
+}
+
+std::string RecordingView::AskSavePath(std::string_view title, std::string_view suggestedName) {
+    Note("AskSavePath " + std::string(title) + " " + std::string(suggestedName));
+    return savePath_;
+}
+
+void RecordingView::CopyText(std::string_view text) {
+    clipboard_ = std::string(text);
+    Note("CopyText " + clipboard_);
 }
 
 void RecordingView::Beep() {

@@ -45,6 +45,7 @@ struct ControlState {
     bool light = false;
     std::vector<std::string> entries;
     int current = -1;
+    std::vector<int> selected;
     int position = 0;
 };
 
@@ -72,6 +73,11 @@ class RecordingView : public View {
     void Tick(std::string_view control, bool checked);
     void Focus(std::string_view control) { focused_ = std::string(control); }
     void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+    void Select(std::string_view control, std::vector<int> rows) { State(control).selected = rows; }
+    // How the user answers the next Confirm boxes and save dialogs.
+    void AnswerConfirm(bool ok) { confirmAnswer_ = ok; }
+    void AnswerSavePath(std::string path) { savePath_ = std::move(path); }
+    const std::string& Clipboard() const { return clipboard_; }
 
     ControlState& State(std::string_view control);
     const ControlState& State(std::string_view control) const;
@@ -93,6 +99,7 @@ class RecordingView : public View {
     void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
     int CurrentEntry(std::string_view control) const override;
     void SetCurrentEntry(std::string_view control, int entry) override;
+    std::vector<int> SelectedEntries(std::string_view control) const override;
     int Position(std::string_view control) const override;
     void SetPosition(std::string_view control, int position) override;
     void SetTabStop(std::string_view control, bool stop) override;
@@ -101,6 +108,9 @@ class RecordingView : public View {
     std::string DecimalSeparator() const override { return separator_; }
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
+    bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) override;
+    std::string AskSavePath(std::string_view title, std::string_view suggestedName) override;
+    void CopyText(std::string_view text) override;
     void Beep() override;
     void Announce(std::string_view text) override;
     void Close() override;
@@ -116,6 +126,9 @@ class RecordingView : public View {
     std::function<void(const RecordedBox&)> inspect_;
     std::vector<std::string> log_;
     std::vector<std::string> announced_;
+    std::string clipboard_;
+    std::string savePath_;
+    bool confirmAnswer_ = true;
     int beeps_ = 0;
     int outerWidth_ = 0;
     bool closed_ = false;

@@ -1,5 +1,6 @@
 #include "core/stdmil/stdmil_presenter.h"
 
+#include <string>
 #include <variant>
 
 #include "core/stdmil/stdmil_rules.h"
@@ -26,7 +27,10 @@ void StdMilPresenter::Command1Click() {
         v.SetText("Text3", "");
         return;
     }
-    v.SetText("Text3", std::get<TimeResult>(outcome).text);
+    const std::string& military = std::get<TimeResult>(outcome).text;
+    v.SetText("Text3", military);
+    // As the window shows it: the digits beside their "Hours".
+    v.Announce("Result " + military + " Hours");
 }
 
 void StdMilPresenter::Command2Click() {
@@ -41,7 +45,9 @@ void StdMilPresenter::Command3Click() {
         v.SetText("Text5", "");
         return;
     }
-    v.SetText("Text5", std::get<TimeResult>(outcome).text);
+    const std::string& standard = std::get<TimeResult>(outcome).text;
+    v.SetText("Text5", standard);
+    v.Announce("Result " + standard);
 }
 
 void StdMilPresenter::Command4Click() {

@@ -81,6 +81,8 @@ TEST_P(StandardToMilitaryTest, WritesTheResultOrRefusesThenClears) {
     const std::string minute = row.clears ? "" : std::string(row.minute);
     EXPECT_EQ(f.Texts({"Text1", "Text2", "Text3"}),
               (std::vector<std::string>{hour, minute, row.result}));
+    // A result is spoken; a refusal is heard in its box.
+    EXPECT_EQ(f.view.TakeAnnouncements().size(), row.refusal.empty() ? 1u : 0u);
     // Only the user changes the AM/PM choice.
     EXPECT_EQ(f.view.Checked("Option1"), row.meridiem == "AM");
     EXPECT_EQ(f.view.Checked("Option2"), row.meridiem == "PM");
@@ -141,6 +143,7 @@ TEST_P(MilitaryToStandardTest, WritesTheResultOrRefusesThenClears) {
     }
     EXPECT_EQ(f.Texts({"Text4", "Text5"}),
               (std::vector<std::string>{row.clears ? "" : std::string(row.typed), row.result}));
+    EXPECT_EQ(f.view.TakeAnnouncements().size(), row.refusal.empty() ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,6 +163,31 @@ INSTANTIATE_TEST_SUITE_P(
         MilitaryCase{"Hour24", "2400", ".", "", "Enter A Time From 0000 To 2359", false},
         MilitaryCase{"Minute60", "1260", ".", "", "Enter A Time From 0000 To 2359", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader hears the result as it arrives, in words that say which
+// clock it is on, once the field holds it.
+TEST(StdMilPresenter, EachConvertAnnouncesItsResult) {
+    Fixture f;
+    f.view.Type("Text1", "3");
+    f.view.Type("Text2", "45");
+    f.view.Tick("Option2", true);
+    f.presenter.Click("Command1");
+    EXPECT_EQ(f.view.TakeAnnouncements(), std::vector<std::string>{"Result 1545 Hours"});
+    EXPECT_EQ(f.view.Log().back(), "Announce Result 1545 Hours");
+
+    f.view.Type("Text4", "0:05");
+    f.presenter.Click("Command3");
+    EXPECT_EQ(f.view.TakeAnnouncements(), std::vector<std::string>{"Result 12:05 AM"});
+    const std::vector<std::string>& log = f.view.Log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "SetText Text5 12:05 AM");
+    EXPECT_EQ(log.back(), "Announce Result 12:05 AM");
+
+    // The clears speak nothing.
+    f.presenter.Click("Command2");
+    f.presenter.Click("Command4");
+    EXPECT_TRUE(f.view.TakeAnnouncements().empty());
+}
 
 TEST(StdMilPresenter, EachClearEmptiesItsOwnFrameAndKeepsTheChoice) {
     Fixture f;

@@ -2,12 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <algorithm>
+#include <memory>
 
 #include "qt/common/link_label.h"
 #include "qt/common/twips.h"
@@ -77,7 +82,25 @@ void FormWindow::Attach(Presenter& presenter) {
         } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
             connect(bar, &QScrollBar::valueChanged, this,
                     [this, control] { presenter_->Change(control); });
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            // A paste goes by the presenter first, from the keyboard and
+            // from the context menu alike.
+            field->installEventFilter(this);
         }
+        const tempovex::Control* spec = built_.specs.at(name);
+        if (qobject_cast<QLineEdit*>(widget) || !spec->contextMenu.empty()) {
+            widget->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(widget, &QWidget::customContextMenuRequested, this,
+                    [this, control, widget](const QPoint& at) {
+                        ShowContextMenu(control, widget, at);
+                    });
+        }
+    }
+    for (const KeyBinding& binding : form_.keys) {
+        auto* shortcut = new QShortcut(QKeySequence(ToQt(binding.keys)), this);
+        const std::string control(binding.control);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, control] { presenter_->Click(control); });
     }
     for (const auto& [name, action] : built_.entries) {
         const std::string entry = name;
@@ -89,6 +112,33 @@ void FormWindow::Attach(Presenter& presenter) {
         });
     }
     presenter.Load();
+}
+
+void FormWindow::PasteInto(const std::string& control, QLineEdit* field) {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!presenter_ || !presenter_->Paste(control, text.toStdString())) field->paste();
+}
+
+void FormWindow::ShowContextMenu(const std::string& control, QWidget* widget, const QPoint& at) {
+    auto* field = qobject_cast<QLineEdit*>(widget);
+    std::unique_ptr<QMenu> menu(field ? field->createStandardContextMenu() : new QMenu(widget));
+    if (field) {
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != QLatin1String("edit-paste")) continue;
+            action->disconnect();
+            connect(action, &QAction::triggered, this,
+                    [this, control, field] { PasteInto(control, field); });
+        }
+    }
+    const tempovex::Control* spec = built_.specs.at(control);
+    if (!spec->contextMenu.empty() && !menu->isEmpty()) menu->addSeparator();
+    for (const ContextEntry& entry : spec->contextMenu) {
+        QAction* action = menu->addAction(ToQt(entry.caption));
+        action->setObjectName(ToQt(entry.name));
+        const std::string name(entry.name);
+        connect(action, &QAction::triggered, this, [this, name] { presenter_->Click(name); });
+    }
+    menu->exec(widget->mapToGlobal(at));
 }
 
 void FormWindow::PlaceOnScreen(const QWidget* centreOver) {
@@ -136,6 +186,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* field = qobject_cast<QLineEdit*>(watched);
+        field && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        PasteInto(field->objectName().toStdString(), field);
+        return true;
+    }
     // Qt's scroll bar steps its horizontal arrow keys the way a vertical bar
     // steps Up and Down, so Right would lower the value; here Right raises it.
     if (auto* bar = qobject_cast<QScrollBar*>(watched); bar && event->type() == QEvent::KeyPress) {

@@ -14,6 +14,7 @@
 #include "qt/common/qt_view.h"
 
 class QAction;
+class QLineEdit;
 
 namespace tempovex {
 
@@ -38,6 +39,10 @@ class FormWindow : public QMainWindow {
 
   private:
     void PlaceOnScreen(const QWidget* centreOver);
+    // Pastes the clipboard into a field, or lets the presenter take it.
+    void PasteInto(const std::string& control, QLineEdit* field);
+    // The toolkit's context menu of the control and the form's own entries.
+    void ShowContextMenu(const std::string& control, QWidget* widget, const QPoint& at);
 
     const Form& form_;
     BuiltForm built_;

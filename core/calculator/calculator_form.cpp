@@ -59,6 +59,13 @@ constexpr Control Label(std::string_view name, std::string_view caption, Place p
     return c;
 }
 
+constexpr Control Constant() {
+    Control c =
+        Field("Display(9)", {960, 1560, 615, 375}, 3, false, "Enter Another Set", 49, "Constant");
+    c.tabStop = false;
+    return c;
+}
+
 constexpr Control Frame() {
     Control c;
     c.name = "Frame1";
@@ -86,8 +93,9 @@ constexpr std::array kControls = {
     Field("Display(2)", InWindow(1800, 600, 1455, 375), 8, false, "Enter Seconds", 2,
           "First set, seconds"),
     // Display(9) comes before Display(4) so that Display(4), over the same
-    // place at start, covers it.
-    Field("Display(9)", {960, 1560, 615, 375}, 3, false, "Enter Another Set", 49, "Constant"),
+    // place at start, covers it. Covered, it is no tab stop, or typing would
+    // go into it unseen; the presenter makes it one while "x" or "/" shows it.
+    Constant(),
     Field("Display(3)", InWindow(360, 1560, 615, 375), 3, false, "Enter Another Set", 7,
           "Second set, hours"),
     Field("Display(4)", InWindow(1080, 1560, 615, 375), 3, false, "Enter Another Set", 8,

@@ -51,6 +51,7 @@ void CalculatorPresenter::ChooseAdditive(std::string_view sign) {
     v.SetVisible(kDisplay[3], true);
     v.SetVisible(kDisplay[4], true);
     v.SetVisible(kConstant, false);
+    v.SetTabStop(kConstant, false);
     v.SetText(kDisplay[3], "");
     v.SetText(kDisplay[4], "");
     v.SetMaxLength(kDisplay[4], 3);
@@ -67,6 +68,7 @@ void CalculatorPresenter::ChooseConstant(std::string_view sign, std::string_view
     v.SetVisible(kDisplay[4], false);
     v.SetVisible(kDisplay[5], false);
     v.SetVisible(kConstant, true);
+    v.SetTabStop(kConstant, true);
     // Moved and widened for good: only ClearValues hides it again.
     v.SetPlace(kConstant, {725, 1560, 1075, 375});
     v.SetMaxLength(kConstant, 6);
@@ -138,6 +140,8 @@ void CalculatorPresenter::ClearValues() {
     v.SetVisible(kDisplay[4], true);
     v.SetVisible(kDisplay[5], true);
     v.SetVisible(kConstant, false);
+    // A tab stop only while "x" or "/" shows it, as at start.
+    v.SetTabStop(kConstant, false);
     v.SetMaxLength(kDisplay[4], 3);
     v.SetToolTip(kDisplay[4], kAnotherSet);
     v.SetVisible(kConstantLabel, false);

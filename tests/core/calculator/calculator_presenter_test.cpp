@@ -160,6 +160,40 @@ TEST(CalculatorPresenter, TheOperatorShowsTheSecondSetOrTheConstant) {
     }
 }
 
+// The constant field lies under Display(4) at start: Tab must not put the
+// focus there, or typing would go unseen into the constant of a later "x".
+// It is a stop only while it stands in view after "x" or "/".
+TEST(CalculatorPresenter, TheConstantIsATabStopOnlyAfterTimesOrDivide) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+        bool stop;
+    };
+    const Case cases[] = {
+        {"fresh", {}, false},
+        {"times", {"Command3"}, true},
+        {"divide", {"Command4"}, true},
+        {"plus", {"Command1"}, false},
+        {"minus", {"Command2"}, false},
+        {"plus after times", {"Command3", "Command1"}, false},
+        {"minus after divide", {"Command4", "Command2"}, false},
+        {"clear after times", {"Command3", "Command6"}, false},
+        {"pass value after divide",
+         {"Display(0)=1", "Command4", "Display(9)=2", "Command5", "Command7"},
+         false},
+        {"times after clear", {"Command3", "Command6", "Command3"}, true},
+        {"equals under divide", {"Display(0)=1", "Command4", "Display(9)=2", "Command5"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.Do(c.steps);
+        EXPECT_EQ(f.view.State("Display(9)").tabStop, c.stop);
+        // The fields the user always types into stay stops.
+        EXPECT_TRUE(f.view.State("Display(4)").tabStop);
+    }
+}
+
 TEST(CalculatorPresenter, TheConstantFieldTellsWhatItIsFor) {
     Fixture f;
     f.Do({"Command3"});

@@ -186,10 +186,47 @@ class CalculatorPanelTest : public QObject {
         QCOMPARE(f.Sign(), QString());
         QCOMPARE(f.SignColour(), f.panel->palette().color(QPalette::WindowText));
         QVERIFY(f.Label("Label4")->isHidden());
-        // Visible, but under Display(4), which covers it.
+        // Visible, but under Display(4), which covers it, and no tab stop.
         QVERIFY(f.Shown(f.Display(9)));
+        QVERIFY(!(f.Display(9)->focusPolicy() & Qt::TabFocus));
         QCOMPARE(f.Display(9)->geometry(), f.Display(4)->geometry());
         QVERIFY(f.panel->childAt(f.Display(4)->geometry().center()) == f.Display(4));
+    }
+
+    // At start the constant field lies under Display(4). Tab must not put
+    // the focus into it, where typing would go on unseen; once "X" or "/"
+    // shows it, it takes its turn, and "+", "-" and Clear take it away.
+    void tabReachesTheConstantOnlyWhileItIsInView() {
+        Fixture f;
+        QApplication::setActiveWindow(&f.main);
+        QVERIFY(QTest::qWaitForWindowActive(&f.main));
+        // Round the whole window and back to the first field.
+        auto reachesConstant = [&] {
+            f.Display(0)->setFocus();
+            for (int i = 0; i < 100; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                if (focus == f.Display(9)) return true;
+                QTest::keyClick(focus, Qt::Key_Tab);
+                if (QApplication::focusWidget() == f.Display(0)) return false;
+            }
+            return false;
+        };
+        QVERIFY(!reachesConstant());
+        // A click on the place they share lands in the field in view.
+        const QPoint shared = f.Display(4)->geometry().center();
+        QTest::mouseClick(f.panel->childAt(shared), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f.Display(4));
+
+        struct Step {
+            const char* button;
+            bool reaches;
+        };
+        const Step steps[] = {{"Command3", true},  {"Command1", false}, {"Command4", true},
+                              {"Command2", false}, {"Command3", true},  {"Command6", false}};
+        for (const Step& step : steps) {
+            f.Do({step.button});
+            QVERIFY2(reachesConstant() == step.reaches, step.button);
+        }
     }
 
     // Typed texts, the buttons pressed, and what the ten fields then hold.

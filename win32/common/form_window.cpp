@@ -3,7 +3,9 @@
 // windows.h first: the other system headers build on it.
 // clang-format off
 #include <windows.h>
+#include <windowsx.h>
 #include <commctrl.h>
+#include <commdlg.h>
 #include <initguid.h>
 #include <oleacc.h>
 // clang-format on
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 
 #include "win32/common/control_names.h"
@@ -29,6 +32,12 @@ constexpr int kFirstControlId = 100;
 constexpr UINT kFirstEntryCommand = 1000;
 // A drop-down list is as tall as its closed box plus the list it drops.
 constexpr int kDroppedRows = 10;
+// UI Automation's LiveSetting property and its value Polite: a screen
+// reader speaks a change of the control when it is done speaking. The
+// mingw-w64 headers do not build in C++ for these, so they stand here.
+constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
 
 HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
@@ -76,6 +85,8 @@ const wchar_t* ClassOf(ControlKind kind) {
             return WC_BUTTONW;
         case ControlKind::List:
             return WC_COMBOBOXW;
+        case ControlKind::ListBox:
+            return WC_LISTBOXW;
         case ControlKind::ScrollBar:
             return WC_SCROLLBARW;
         case ControlKind::Label:
@@ -105,6 +116,9 @@ DWORD KindStyle(const Control& c, bool isDefault) {
             return BS_GROUPBOX;
         case ControlKind::List:
             return CBS_DROPDOWNLIST | WS_VSCROLL;
+        case ControlKind::ListBox:
+            // Rows as given, several selectable with Shift and Ctrl.
+            return LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER;
         case ControlKind::ScrollBar:
             return SBS_HORZ;
         case ControlKind::Label:
@@ -267,7 +281,7 @@ void FormWindow::BuildControls() {
         DWORD style = WS_CHILD | WS_CLIPSIBLINGS | KindStyle(*c, isDefault);
         if (c->visible) style |= WS_VISIBLE;
         if (!c->enabled) style |= WS_DISABLED;
-        if (c->tab != kNoTab) style |= WS_TABSTOP;
+        if (c->tab != kNoTab && c->tabStop) style |= WS_TABSTOP;
         // Each control is a group of its own, but the options of one
         // container are one group: arrows move among them and choosing one
         // unchooses the others.
@@ -293,6 +307,8 @@ void FormWindow::BuildControls() {
         switch (c->kind) {
             case ControlKind::Field:
                 SendMessageW(child, EM_SETLIMITTEXT, static_cast<WPARAM>(c->maxLength), 0);
+                // Pastes and the context menu go by the presenter first.
+                SetWindowSubclass(child, FieldProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
                 break;
             case ControlKind::Option:
             case ControlKind::CheckBox:
@@ -326,6 +342,16 @@ void FormWindow::BuildControls() {
         ApplyToolTip(b);
         ApplySpokenName(b);
     }
+    announcer_ = CreateWindowExW(
+        0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnouncerId)), Instance(), nullptr);
+    if (accessibility_) {
+        VARIANT polite{};
+        polite.vt = VT_I4;
+        polite.lVal = kPolite;
+        accessibility_->SetHwndProp(announcer_, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty,
+                                    polite);
+    }
 }
 
 RECT FormWindow::ControlRect(const Built& b) const {
@@ -358,9 +384,21 @@ void FormWindow::Layout() {
         }
         if (b.spec->kind == ControlKind::Picture) LoadPicture(b);
     }
-    const SIZE outer = OuterSize();
+    SIZE outer = OuterSize();
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame and the menu bar as they really came out (a menu bar can
+    // take two lines): the client area is what must have the form's size.
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int wrongWidth = outerWidth_ ? 0 : Pixels(form_.clientWidth, dpi_) - client.right;
+    const int wrongHeight = Pixels(form_.clientHeight, dpi_) - client.bottom;
+    if (wrongWidth || wrongHeight) {
+        outer.cx += wrongWidth;
+        outer.cy += wrongHeight;
+        SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 SIZE FormWindow::OuterSize() const {
@@ -520,6 +558,15 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
+        case WM_GETMINMAXINFO: {
+            // A window of fixed size keeps it even where it is larger than
+            // the screen (a small screen at a high DPI).
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            const SIZE outer = OuterSize();
+            limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, 2 * outer.cx);
+            limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, 2 * outer.cy);
+            return 0;
+        }
         case WM_DPICHANGED:
             OnDpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -549,6 +596,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
             window_ = nullptr;
             tips_ = nullptr;
+            announcer_ = nullptr;
             destroyed_ = true;
             for (Built& b : built_) b.window = nullptr;
             if (hooks_.closed) hooks_.closed();
@@ -559,6 +607,209 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+namespace {
+
+std::string ClipboardText(HWND owner) {
+    std::string text;
+    if (!OpenClipboard(owner)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = Utf8(wide);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// The field's own commands in its context menu, as Windows words them.
+enum FieldCommand : UINT {
+    kUndo = 1,
+    kCut,
+    kCopy,
+    kPaste,
+    kDelete,
+    kSelectAll,
+    kFirstEntry = 100,
+};
+
+}  // namespace
+
+LRESULT CALLBACK FormWindow::FieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR /*id*/, DWORD_PTR data) {
+    auto* self = reinterpret_cast<FormWindow*>(data);
+    switch (message) {
+        case WM_PASTE:
+            if (const Built* b = self->FindByWindow(window)) {
+                if (self->HandPaste(b->spec->name, ClipboardText(window))) return 0;
+            }
+            break;
+        case WM_CONTEXTMENU:
+            if (const Built* b = self->FindByWindow(window); b && !b->spec->contextMenu.empty()) {
+                POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                if (at.x == -1 && at.y == -1) {
+                    // From the keyboard: at the field's corner.
+                    at = {0, 0};
+                    ClientToScreen(window, &at);
+                }
+                self->ShowContextMenu(*b, at);
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, FieldProcedure, 1);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void FormWindow::ShowContextMenu(const Built& b, POINT at) {
+    HMENU menu = CreatePopupMenu();
+    const bool readOnly = (GetWindowLongPtrW(b.window, GWL_STYLE) & ES_READONLY) != 0;
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageW(b.window, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                 reinterpret_cast<LPARAM>(&to));
+    const bool selected = to > from;
+    const bool canUndo = SendMessageW(b.window, EM_CANUNDO, 0, 0) != 0;
+    auto add = [menu](UINT command, const wchar_t* caption, bool enabled) {
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, caption);
+    };
+    add(kUndo, L"&Undo", canUndo && !readOnly);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    add(kCut, L"Cu&t", selected && !readOnly);
+    add(kCopy, L"&Copy", selected);
+    add(kPaste, L"&Paste", !readOnly && IsClipboardFormatAvailable(CF_UNICODETEXT));
+    add(kDelete, L"&Delete", selected && !readOnly);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    add(kSelectAll, L"Select &All", GetWindowTextLengthW(b.window) > 0);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    UINT command = kFirstEntry;
+    for (const ContextEntry& e : b.spec->contextMenu) {
+        AppendMenuW(menu, MF_STRING, command++, Wide(e.caption).c_str());
+    }
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    HWND field = b.window;
+    switch (chosen) {
+        case kUndo:
+            SendMessageW(field, WM_UNDO, 0, 0);
+            return;
+        case kCut:
+            SendMessageW(field, WM_CUT, 0, 0);
+            return;
+        case kCopy:
+            SendMessageW(field, WM_COPY, 0, 0);
+            return;
+        case kPaste:
+            SendMessageW(field, WM_PASTE, 0, 0);
+            return;
+        case kDelete:
+            SendMessageW(field, WM_CLEAR, 0, 0);
+            return;
+        case kSelectAll:
+            SendMessageW(field, EM_SETSEL, 0, -1);
+            return;
+        default:
+            if (chosen >= kFirstEntry && chosen - kFirstEntry < b.spec->contextMenu.size()) {
+                Hand(b.spec->contextMenu[chosen - kFirstEntry].name, false);
+            }
+            return;
+    }
+}
+
+namespace {
+
+// "Ctrl+C", "Shift+Delete", "F5": the key and its modifiers; key 0 for a
+// text that names none.
+struct Keys {
+    UINT key = 0;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+};
+
+UINT KeyNamed(std::string_view name) {
+    if (name.size() == 1) {
+        const char c = name[0];
+        if (c >= 'a' && c <= 'z') return static_cast<UINT>(c - 'a' + 'A');
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<UINT>(c);
+    }
+    const std::pair<std::string_view, UINT> named[] = {
+        {"Delete", VK_DELETE}, {"Del", VK_DELETE},    {"Insert", VK_INSERT}, {"Enter", VK_RETURN},
+        {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Esc", VK_ESCAPE},    {"Backspace", VK_BACK},
+        {"Space", VK_SPACE},   {"Home", VK_HOME},     {"End", VK_END},       {"Up", VK_UP},
+        {"Down", VK_DOWN},     {"Left", VK_LEFT},     {"Right", VK_RIGHT},   {"PgUp", VK_PRIOR},
+        {"PgDown", VK_NEXT},   {"Tab", VK_TAB},
+    };
+    for (const auto& [n, key] : named) {
+        if (n == name) return key;
+    }
+    if (name.size() >= 2 && name[0] == 'F') {
+        int number = 0;
+        for (char c : name.substr(1)) {
+            if (c < '0' || c > '9') return 0;
+            number = number * 10 + (c - '0');
+        }
+        if (number >= 1 && number <= 24) return static_cast<UINT>(VK_F1 + number - 1);
+    }
+    return 0;
+}
+
+Keys ParseKeys(std::string_view text) {
+    Keys keys;
+    while (!text.empty()) {
+        const std::size_t plus = text.find('+', 1);
+        const std::string_view part = text.substr(0, plus);
+        if (part == "Ctrl") {
+            keys.ctrl = true;
+        } else if (part == "Shift") {
+            keys.shift = true;
+        } else if (part == "Alt") {
+            keys.alt = true;
+        } else {
+            keys.key = KeyNamed(part);
+        }
+        if (plus == std::string_view::npos) break;
+        text.remove_prefix(plus + 1);
+    }
+    return keys;
+}
+
+bool Down(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+}  // namespace
+
+bool FormWindow::HandleKeyBinding(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+    for (const KeyBinding& binding : form_.keys) {
+        const Keys keys = ParseKeys(binding.keys);
+        if (keys.key == 0 || keys.key != message.wParam) continue;
+        if (keys.ctrl != Down(VK_CONTROL) || keys.shift != Down(VK_SHIFT) ||
+            keys.alt != Down(VK_MENU)) {
+            continue;
+        }
+        Hand(binding.control, false);
+        return true;
+    }
+    return false;
+}
+
+bool FormWindow::HandPaste(std::string_view control, std::string_view text) {
+    if (!presenter_) return false;
+    if (hooks_.acting) hooks_.acting();
+    ++busy_;
+    const bool taken = presenter_->Paste(control, text);
+    --busy_;
+    if (destroyed_ && !busy_ && hooks_.releasable) hooks_.releasable();
+    return taken;
 }
 
 LRESULT CALLBACK FormWindow::LinkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -717,10 +968,13 @@ LRESULT FormWindow::OnColour(UINT message, HDC dc, HWND control) {
     const Control& c = *b->spec;
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     switch (c.kind) {
-        case ControlKind::Light:
-            return reinterpret_cast<LRESULT>(
-                Brush(b->light ? Resolve(kLightOn) : GetSysColor(COLOR_BTNFACE)));
+        case ControlKind::Light: {
+            const COLORREF state = b->light ? Resolve(kLightOn) : face;
+            SetBkColor(dc, state);
+            return reinterpret_cast<LRESULT>(Brush(state));
+        }
         case ControlKind::Line:
+            SetBkColor(dc, Resolve(b->colour));
             return reinterpret_cast<LRESULT>(Brush(Resolve(b->colour)));
         case ControlKind::Field: {
             // A read-only field keeps the look of one the user can type in:
@@ -838,6 +1092,15 @@ HBRUSH FormWindow::Brush(COLORREF colour) {
 std::string FormWindow::Text(std::string_view control) const {
     const Built& b = Find(control);
     if (!b.window) return {};
+    if (b.spec->kind == ControlKind::ListBox) {
+        const auto index = SendMessageW(b.window, LB_GETCARETINDEX, 0, 0);
+        const auto length = SendMessageW(b.window, LB_GETTEXTLEN, index, 0);
+        if (index == LB_ERR || length == LB_ERR) return {};
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(b.window, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+        return Utf8(text);
+    }
     if (b.spec->kind == ControlKind::List) {
         const auto index = SendMessageW(b.window, CB_GETCURSEL, 0, 0);
         if (index == CB_ERR) return {};
@@ -964,6 +1227,17 @@ void FormWindow::SetChecked(std::string_view control, bool checked) {
 
 void FormWindow::SetEntries(std::string_view control, std::span<const std::string_view> entries) {
     const Built& b = Find(control);
+    if (b.window && b.spec->kind == ControlKind::ListBox) {
+        SendMessageW(b.window, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(b.window, LB_RESETCONTENT, 0, 0);
+        for (std::string_view entry : entries) {
+            const std::wstring text = Wide(entry);
+            SendMessageW(b.window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        SendMessageW(b.window, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(b.window, nullptr, TRUE);
+        return;
+    }
     if (!b.window || b.spec->kind != ControlKind::List) return;
     SendMessageW(b.window, CB_RESETCONTENT, 0, 0);
     for (std::string_view entry : entries) {
@@ -976,6 +1250,11 @@ void FormWindow::SetEntries(std::string_view control, std::span<const std::strin
 
 int FormWindow::CurrentEntry(std::string_view control) const {
     const Built& b = Find(control);
+    if (b.window && b.spec->kind == ControlKind::ListBox) {
+        if (SendMessageW(b.window, LB_GETCOUNT, 0, 0) <= 0) return -1;
+        const auto index = SendMessageW(b.window, LB_GETCARETINDEX, 0, 0);
+        return index == LB_ERR ? -1 : static_cast<int>(index);
+    }
     if (!b.window || b.spec->kind != ControlKind::List) return -1;
     const auto index = SendMessageW(b.window, CB_GETCURSEL, 0, 0);
     return index == CB_ERR ? -1 : static_cast<int>(index);
@@ -983,9 +1262,30 @@ int FormWindow::CurrentEntry(std::string_view control) const {
 
 void FormWindow::SetCurrentEntry(std::string_view control, int entry) {
     const Built& b = Find(control);
+    if (b.window && b.spec->kind == ControlKind::ListBox) {
+        // The current row alone is selected, and in view.
+        SendMessageW(b.window, LB_SETSEL, FALSE, -1);
+        if (entry >= 0) {
+            SendMessageW(b.window, LB_SETSEL, TRUE, entry);
+            SendMessageW(b.window, LB_SETCARETINDEX, static_cast<WPARAM>(entry), FALSE);
+        }
+        return;
+    }
     if (b.window && b.spec->kind == ControlKind::List) {
         SendMessageW(b.window, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
     }
+}
+
+std::vector<int> FormWindow::SelectedEntries(std::string_view control) const {
+    const Built& b = Find(control);
+    if (!b.window || b.spec->kind != ControlKind::ListBox) return {};
+    const auto count = SendMessageW(b.window, LB_GETSELCOUNT, 0, 0);
+    if (count <= 0) return {};
+    std::vector<int> rows(static_cast<std::size_t>(count));
+    const auto got = SendMessageW(b.window, LB_GETSELITEMS, static_cast<WPARAM>(count),
+                                  reinterpret_cast<LPARAM>(rows.data()));
+    rows.resize(got == LB_ERR ? 0 : static_cast<std::size_t>(got));
+    return rows;
 }
 
 int FormWindow::Position(std::string_view control) const {
@@ -1054,8 +1354,55 @@ void FormWindow::ShowBox(BoxIcon icon, std::string_view title, std::string_view 
     MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(), type);
 }
 
+bool FormWindow::Confirm(BoxIcon icon, std::string_view title, std::string_view text) {
+    UINT type = MB_OKCANCEL;
+    if (icon == BoxIcon::Warning) type |= MB_ICONWARNING;
+    if (icon == BoxIcon::Question) type |= MB_ICONQUESTION;
+    return MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(), type) == IDOK;
+}
+
+std::string FormWindow::AskSavePath(std::string_view title, std::string_view suggestedName) {
+    std::wstring path = Wide(suggestedName);
+    path.resize(std::max<std::size_t>(path.size() + 1, 32768), L'\0');
+    const std::wstring caption = Wide(title);
+    OPENFILENAMEW ask{};
+    ask.lStructSize = sizeof ask;
+    ask.hwndOwner = window_;
+    ask.lpstrFile = path.data();
+    ask.nMaxFile = static_cast<DWORD>(path.size());
+    ask.lpstrTitle = caption.c_str();
+    ask.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+    if (!GetSaveFileNameW(&ask)) return {};
+    return Utf8(path.c_str());
+}
+
+void FormWindow::CopyText(std::string_view text) {
+    const std::wstring wide = Wide(text);
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!data) return;
+    if (void* copy = GlobalLock(data)) {
+        std::memcpy(copy, wide.c_str(), bytes);
+        GlobalUnlock(data);
+    }
+    if (!OpenClipboard(window_)) {
+        GlobalFree(data);
+        return;
+    }
+    EmptyClipboard();
+    // The clipboard owns the memory once it has taken it.
+    if (!SetClipboardData(CF_UNICODETEXT, data)) GlobalFree(data);
+    CloseClipboard();
+}
+
 void FormWindow::Beep() {
     MessageBeep(MB_OK);
+}
+
+void FormWindow::Announce(std::string_view text) {
+    if (!announcer_) return;
+    SetWindowTextW(announcer_, Wide(text).c_str());
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, announcer_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void FormWindow::Close() {

@@ -62,9 +62,14 @@ class FormWindow : public View {
     UINT Dpi() const { return dpi_; }
     bool Busy() const { return busy_ > 0; }
 
+    // A key of the form's bindings: presses its control and returns true.
+    bool HandleKeyBinding(const MSG& message);
+
     // The form window that window (or the top-level window it stands in)
     // is, or nullptr.
     static FormWindow* FromHandle(HWND window);
+    // The control number of the window's announcer (see Announce).
+    static constexpr int kAnnouncerId = 99;
 
     // View.
     std::string Text(std::string_view control) const override;
@@ -83,6 +88,7 @@ class FormWindow : public View {
     void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
     int CurrentEntry(std::string_view control) const override;
     void SetCurrentEntry(std::string_view control, int entry) override;
+    std::vector<int> SelectedEntries(std::string_view control) const override;
     int Position(std::string_view control) const override;
     void SetPosition(std::string_view control, int position) override;
     void SetTabStop(std::string_view control, bool stop) override;
@@ -91,7 +97,11 @@ class FormWindow : public View {
     std::string DecimalSeparator() const override;
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
+    bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) override;
+    std::string AskSavePath(std::string_view title, std::string_view suggestedName) override;
+    void CopyText(std::string_view text) override;
     void Beep() override;
+    void Announce(std::string_view text) override;
     void Close() override;
     std::uintptr_t NativeHandle() const override;
 
@@ -114,6 +124,8 @@ class FormWindow : public View {
     };
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK FieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR id, DWORD_PTR data);
     static LRESULT CALLBACK LinkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR id, DWORD_PTR data);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -138,6 +150,9 @@ class FormWindow : public View {
     void MarkDefault(const Built* focusedButton);
     void FocusFirst();
     void Hand(std::string_view control, bool change);
+    // A paste into a field: true when the presenter took it.
+    bool HandPaste(std::string_view control, std::string_view text);
+    void ShowContextMenu(const Built& b, POINT at);
 
     Built& Find(std::string_view control);
     const Built& Find(std::string_view control) const;
@@ -151,6 +166,9 @@ class FormWindow : public View {
     Hooks hooks_;
     HWND window_ = nullptr;
     HWND tips_ = nullptr;
+    // A live region without a place of its own: what it says, a screen
+    // reader says at once.
+    HWND announcer_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<Built> built_;
     std::map<std::string, std::size_t, std::less<>> byName_;

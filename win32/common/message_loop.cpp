@@ -6,6 +6,7 @@ namespace tempovex {
 
 void HandleMessage(MSG& message) {
     if (FormWindow* form = FormWindow::FromHandle(message.hwnd)) {
+        if (form->HandleKeyBinding(message)) return;
         if (form->Handle() && IsDialogMessageW(form->Handle(), &message)) return;
     }
     TranslateMessage(&message);

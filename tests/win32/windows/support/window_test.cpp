@@ -19,3 +19,41 @@ void WindowTest::TearDown() {
 }
 
 }  // namespace tempovex::testing
+
+namespace tempovex::testing {
+
+void Do(HWND window, const std::vector<std::string>& steps) {
+    for (const std::string& step : steps) {
+        const std::size_t colon = step.find(':');
+        if (colon != std::string::npos && colon > 0) {
+            Type(Find(window, step.substr(0, colon)), step.substr(colon + 1));
+        } else {
+            Click(Find(window, step));
+        }
+    }
+}
+
+std::vector<std::string> Texts(HWND window, const std::vector<std::string>& names) {
+    std::vector<std::string> texts;
+    for (const std::string& name : names) texts.push_back(Text(Find(window, name)));
+    return texts;
+}
+
+bool Checked(HWND control) {
+    return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool Shown(HWND control) {
+    return (Style(control) & WS_VISIBLE) != 0;
+}
+
+void ExpectOneWarning(const std::vector<SeenBox>& boxes, std::string_view text,
+                      std::string_view title) {
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, title);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].icon, SeenIcon::Warning);
+    EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"OK"});
+}
+
+}  // namespace tempovex::testing

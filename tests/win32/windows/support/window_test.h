@@ -32,3 +32,19 @@ class WindowTest : public ::testing::Test {
 };
 
 }  // namespace tempovex::testing
+
+namespace tempovex::testing {
+
+// Steps a user takes in a window, in order: "Display(0):1" types 1 into
+// Display(0); any other step clicks the control of that name.
+void Do(HWND window, const std::vector<std::string>& steps);
+// The texts of the named controls.
+std::vector<std::string> Texts(HWND window, const std::vector<std::string>& names);
+bool Checked(HWND control);
+bool Shown(HWND control);
+
+// One warning box with the text, the title and only OK.
+void ExpectOneWarning(const std::vector<SeenBox>& boxes, std::string_view text,
+                      std::string_view title = "Reminder");
+
+}  // namespace tempovex::testing

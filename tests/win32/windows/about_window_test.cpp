@@ -1,0 +1,109 @@
+// The About window on a system held in memory: OK, Esc and Enter close it,
+// System Info starts the program found or shows the plain box, the address
+// opens the feedback mail for this window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/common/version.h"
+#include "core/platform/mail_link.h"
+#include "core/platform/sys_info.h"
+#include "tests/win32/windows/support/window_test.h"
+#include "win32/common/control_names.h"
+
+namespace tempovex::testing {
+namespace {
+
+const std::string kPath = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+
+class AboutWindow : public WindowTest {
+  protected:
+    void SetUp() override { about = Open(WindowId::About); }
+    bool Closed() { return !IsWindow(about) && !desktop.windows().IsOpen(WindowId::About); }
+    HWND about = nullptr;
+};
+
+TEST_F(AboutWindow, OpensWithTheFocusOnOkAndItsTexts) {
+    EXPECT_EQ(WindowName(GetFocus()), "cmdOK");
+    EXPECT_EQ(Text(about), "About " + std::string(kApplicationTitle));
+    EXPECT_EQ(Text(Find(about, "lblVersion")), "Version " + std::string(kVersion));
+    EXPECT_EQ(Text(Find(about, "Label3")), kFeedbackAddress);
+    // The link in the highlight colour, underlined.
+    EXPECT_EQ(TextColourOf(Find(about, "Label3")), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_TRUE(FontOf(Find(about, "Label3")).lfUnderline);
+}
+
+TEST_F(AboutWindow, OkClosesIt) {
+    Click(Find(about, "cmdOK"));
+    EXPECT_TRUE(Closed());
+}
+
+struct KeyCase {
+    const char* name;
+    const char* focus;
+    UINT key;
+};
+
+class AboutKeys : public AboutWindow, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(AboutKeys, CloseTheWindow) {
+    HWND target = Find(about, GetParam().focus);
+    SetFocus(target);
+    Press(target, GetParam().key);
+    EXPECT_TRUE(Closed());
+    EXPECT_TRUE(system.StartsTried().empty());
+    EXPECT_TRUE(system.LinksOpened().empty());
+}
+
+const KeyCase kKeys[] = {{"enter_on_ok", "cmdOK", VK_RETURN},
+                         {"esc_on_ok", "cmdOK", VK_ESCAPE},
+                         {"esc_on_system_info", "cmdSysInfo", VK_ESCAPE},
+                         {"enter_on_the_link", "Label3", VK_RETURN},
+                         {"esc_on_the_link", "Label3", VK_ESCAPE}};
+
+INSTANTIATE_TEST_SUITE_P(Keys, AboutKeys, ::testing::ValuesIn(kKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AboutWindow, SystemInfoWithNothingFoundShowsThePlainBox) {
+    bool openBehindTheBox = false;
+    Boxes().OnBox([&](const SeenBox&) { openBehindTheBox = IsWindowVisible(about); });
+    HWND sysInfo = Find(about, "cmdSysInfo");
+    SetFocus(sysInfo);
+    Press(sysInfo, VK_RETURN);
+    const std::vector<SeenBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, kApplicationTitle);
+    EXPECT_EQ(boxes[0].text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(boxes[0].icon, SeenIcon::None);
+    EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(openBehindTheBox);
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(system.OpenKeyCount(), 0u);
+}
+
+TEST_F(AboutWindow, SystemInfoStartsTheProgramFound) {
+    system.Registry().SetText(kHkeyLocalMachine, kSysInfoPathKey, "PATH", kPath);
+    system.AllowStart(kPath);
+    Click(Find(about, "cmdSysInfo"));
+    EXPECT_EQ(system.StartsTried(), std::vector<std::string>{kPath});
+    EXPECT_FALSE(Closed());
+}
+
+TEST_F(AboutWindow, TheLinkOpensTheFeedbackMailForThisWindow) {
+    const std::vector<MemorySystem::OpenedLink> expected = {
+        {MailLink(kFeedbackAddress), reinterpret_cast<std::uintptr_t>(about)}};
+    // A click...
+    SendMessageW(Find(about, "Label3"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageW(Find(about, "Label3"), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    Pump();
+    EXPECT_EQ(system.LinksOpened(), expected);
+    EXPECT_EQ(WindowName(GetFocus()), "Label3");
+    // ...or Space while it has the focus.
+    Press(Find(about, "Label3"), VK_SPACE);
+    EXPECT_EQ(system.LinksOpened().size(), 2u);
+    EXPECT_FALSE(Closed());
+}
+
+}  // namespace
+}  // namespace tempovex::testing

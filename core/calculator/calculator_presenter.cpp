@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/calculator/time_arithmetic.h"
+#include "core/common/spoken.h"
 
 namespace tempovex {
 
@@ -104,12 +105,15 @@ void CalculatorPresenter::Command5Click() {
         v.SetText(kDisplay[6], result->hours);
         v.SetText(kDisplay[7], result->minutes);
         v.SetText(kDisplay[8], result->seconds);
+        // In words, and as the fields show it.
+        v.Announce(SpokenResult(v.Text(kDisplay[6]), v.Text(kDisplay[7]), v.Text(kDisplay[8])));
     } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         // The rejected inputs stay in view until the box is closed.
         Refuse(*refusal, [this] { ClearValues(); });
     } else if (std::holds_alternative<OperatorRequest>(outcome)) {
         ShowSign("?", kPureRed);
         v.Beep();
+        v.Announce("Choose an operator first");
     }
 }
 

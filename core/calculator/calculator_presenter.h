@@ -1,6 +1,7 @@
 // The time calculator's handlers. "=" hands the field texts to Calculate and
-// applies its outcome; the window's controls are the calculator's only
-// state.
+// applies its outcome, a result or the request for an operator spoken to a
+// screen reader as well as shown; the window's controls are the
+// calculator's only state.
 #pragma once
 
 #include <string_view>

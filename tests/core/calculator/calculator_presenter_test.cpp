@@ -42,6 +42,7 @@ struct ResultCase {
     const char* name;
     std::vector<std::string> steps;
     std::vector<std::string> result;
+    std::string spoken;  // what a screen reader is given as the result arrives
 };
 
 TEST(CalculatorPresenter, EqualsWritesTheResult) {
@@ -49,20 +50,26 @@ TEST(CalculatorPresenter, EqualsWritesTheResult) {
         {"add",
          {"Display(0)=1", "Display(1)=30", "Display(2)=0", "Command1", "Display(3)=0",
           "Display(4)=45", "Display(5)=30", "Command5"},
-         {"2", "15", "30"}},
+         {"2", "15", "30"},
+         "Result 2 hours 15 minutes 30 seconds"},
         {"subtract",
          {"Display(0)=2", "Command2", "Display(3)=0", "Display(4)=30", "Command5"},
-         {"1", "30", "0"}},
+         {"1", "30", "0"},
+         "Result 1 hour 30 minutes 0 seconds"},
         {"multiply minutes",
          {"Display(1)=30", "Command3", "Display(9)=2", "Command5"},
-         {"1", "0", "0"}},
+         {"1", "0", "0"},
+         "Result 1 hour 0 minutes 0 seconds"},
         {"divide",
          {"Display(0)=1", "Display(1)=30", "Command4", "Display(9)=3", "Command5"},
-         {"0", "30", "0"}},
-        // The result's seconds field keeps nine characters.
+         {"0", "30", "0"},
+         "Result 0 hours 30 minutes 0 seconds"},
+        // The result's seconds field keeps nine characters, and the words
+        // say what the field shows.
         {"long seconds",
          {"Display(2)=10", "Command4", "Display(9)=3", "Command5"},
-         {"0", "0", "3.3333333"}},
+         {"0", "0", "3.3333333"},
+         "Result 0 hours 0 minutes 3.3333333 seconds"},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +77,8 @@ TEST(CalculatorPresenter, EqualsWritesTheResult) {
         f.Do(c.steps);
         EXPECT_EQ(f.Results(), c.result);
         EXPECT_TRUE(f.view.TakeBoxes().empty());
+        EXPECT_EQ(f.view.TakeAnnouncements(), std::vector<std::string>{c.spoken});
+        EXPECT_EQ(f.view.Log().back(), "Announce " + c.spoken);
     }
 }
 
@@ -112,6 +121,8 @@ TEST(CalculatorPresenter, ARefusalShowsItsBoxThenClearsIfItSays) {
         // The refused input is still in view while the box is open.
         EXPECT_FALSE(firstBehindBox.empty());
         EXPECT_EQ(f.view.Text("Display(0)").empty(), c.clears);
+        // The box says it all; nothing is announced besides.
+        EXPECT_TRUE(f.view.TakeAnnouncements().empty());
     }
 }
 
@@ -122,9 +133,12 @@ TEST(CalculatorPresenter, EqualsWithoutAnOperatorAsksForOneInRed) {
     EXPECT_EQ(f.view.State("Label2").colour, kPureRed);
     EXPECT_EQ(f.view.State("Label2").spoken, "Operator: choose one first");
     EXPECT_EQ(f.view.Beeps(), 1);
+    // The beep alone tells a screen reader's user nothing.
+    EXPECT_EQ(f.view.TakeAnnouncements(), std::vector<std::string>{"Choose an operator first"});
     // A second "=" does nothing more.
     f.Do({"Command5"});
     EXPECT_EQ(f.view.Beeps(), 1);
+    EXPECT_TRUE(f.view.TakeAnnouncements().empty());
     EXPECT_TRUE(f.view.TakeBoxes().empty());
 }
 

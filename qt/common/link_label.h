@@ -9,10 +9,13 @@
 namespace tempovex {
 
 class LinkLabel : public QLabel {
+    Q_OBJECT
   public:
     LinkLabel(const QString& text, QWidget* parent);
 
     void OnOpen(std::function<void()> open) { open_ = std::move(open); }
+    // Opens the link, as a click does; also a screen reader's press.
+    void Open();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -20,8 +23,6 @@ class LinkLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void Open();
-
     std::function<void()> open_;
 };
 

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "qt/common/accessibility.h"
 #include "qt/common/message_box.h"
 #include "qt/common/twips.h"
 
@@ -194,8 +195,7 @@ void QtView::Beep() {
 }
 
 void QtView::Announce(std::string_view text) {
-    // How a screen reader hears it is the accessibility layer's business.
-    Q_UNUSED(text);
+    AnnounceToScreenReader(window_, ToQt(text));
 }
 
 void QtView::Close() {

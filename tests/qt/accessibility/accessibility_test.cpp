@@ -2,6 +2,8 @@
 // program: spoken names and descriptions through QAccessible, the lights
 // that say their state, the access letters of the menus, the controls that
 // Tab reaches, and texts that fit their controls.
+#include "qt/common/accessibility.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
@@ -23,8 +25,11 @@
 #include <QTest>
 #include <memory>
 
+#include "core/common/version.h"
+#include "core/platform/memory_system.h"
 #include "qt/app/about_window.h"
 #include "qt/app/main_window.h"
+#include "qt/common/form_builder.h"
 #include "qt/dates/date_window.h"
 #include "qt/dates/information_window.h"
 #include "qt/stdmil/stdmil_window.h"
@@ -128,6 +133,10 @@ QList<QWidget*> TabCycle(QWidget* window) {
     return seen;
 }
 
+QAccessible::State StateOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->state();
+}
+
 struct OpenWindowFixture {
     explicit OpenWindowFixture(const QString& name) : window(Build(name)) {
         window->show();
@@ -158,6 +167,7 @@ class AccessibilityTest : public QObject {
     void initTestCase() {
         // QT_SCALE_FACTOR=2 runs every check on a screen of twice the density.
         qInfo("device pixels per pixel: %g", qApp->devicePixelRatio());
+        InstallAccessibility();
     }
 
     void windows_data() {
@@ -187,7 +197,8 @@ class AccessibilityTest : public QObject {
                      qPrintable(QStringLiteral("%1 and %2 are both \"%3\"")
                                     .arg(ownerOfName.value(name), w->objectName(), name)));
             ownerOfName.insert(name, w->objectName());
-            if (!w->toolTip().isEmpty()) {
+            // A link says what it does instead of its tooltip.
+            if (!w->toolTip().isEmpty() && face->role() != QAccessible::Link) {
                 QCOMPARE(face->text(QAccessible::Description), w->toolTip());
             }
         }
@@ -195,6 +206,127 @@ class AccessibilityTest : public QObject {
             QVERIFY(ownerOfName.isEmpty());
         else
             QVERIFY(!ownerOfName.isEmpty());
+    }
+
+    // Every window is a window to a screen reader (AT-SPI's "frame"), under
+    // the application, whatever kind of window its form makes it.
+    void everyWindowHasTheWindowRole_data() { windows_data(); }
+    void everyWindowHasTheWindowRole() {
+        QFETCH(QString, window);
+        OpenWindowFixture f(window);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.window.get());
+        QVERIFY(face);
+        QCOMPARE(RoleName(face->role()), RoleName(QAccessible::Window));
+        QCOMPARE(face->text(QAccessible::Name), f.window->windowTitle());
+        QVERIFY(face->parent());
+        QCOMPARE(face->parent()->role(), QAccessible::Application);
+    }
+
+    // The lights are status indicators, not frames (which AT-SPI takes for
+    // top-level windows); the mail link is a link named by its address that
+    // says what it does, and a screen reader's press opens the mail.
+    void lightsAreIndicatorsAndTheMailLinkIsALink() {
+        {
+            OpenWindowFixture f("Date");
+            for (const char* light : {"Light1", "Light2"}) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.Get(light));
+                QCOMPARE(RoleName(face->role()), RoleName(QAccessible::StatusBar));
+                QVERIFY(face->text(QAccessible::Name).endsWith(QLatin1String(": off")));
+                QVERIFY(face->state().focusable);
+            }
+        }
+        MemorySystem system;
+        frmAbout about(system);
+        about.show();
+        QAccessibleInterface* link =
+            QAccessible::queryAccessibleInterface(Find<QWidget>(&about, "Label3"));
+        QCOMPARE(RoleName(link->role()), RoleName(QAccessible::Link));
+        QCOMPARE(link->text(QAccessible::Name), ToQt(kFeedbackAddress));
+        QCOMPARE(link->text(QAccessible::Description), QStringLiteral("Send feedback by mail"));
+        QVERIFY(link->state().focusable);
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QVERIFY(system.LinksOpened().empty());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(system.LinksOpened().size(), std::size_t{1});
+    }
+
+    // Hide Fraction Section narrows Main to the calculator: the fraction
+    // tools stay visible to Qt but lie outside the window, so a screen reader
+    // is told they are off screen until they come back. (The events that say
+    // so as it happens are heard by tests/qt/accessibility/atspi_check.py.)
+    void theHiddenFractionSectionIsOffScreen() {
+        OpenWindowFixture f("Main");
+        QList<QWidget*> fractions;
+        for (const char* frame : {"Frame2", "Frame3"}) {
+            fractions << f.Get(frame) << SpokenControls(f.Get(frame));
+        }
+        const QList<QWidget*> calculator = SpokenControls(f.Get("Frame1"));
+        QVERIFY(fractions.size() > 2 && !calculator.isEmpty());
+        const auto offScreen = [](const QList<QWidget*>& controls) {
+            QStringList names;
+            for (QWidget* w : controls) {
+                if (StateOf(w).offscreen) names << w->objectName();
+            }
+            return names;
+        };
+        QVERIFY2(offScreen(fractions).isEmpty(), qPrintable(offScreen(fractions).join(", ")));
+
+        QAction* hide = f.window->findChild<QAction*>(QStringLiteral("HFCItem"));
+        hide->trigger();
+        QVERIFY(hide->isChecked());
+        QCOMPARE(offScreen(fractions).size(), fractions.size());
+        QVERIFY2(offScreen(calculator).isEmpty(), qPrintable(offScreen(calculator).join(", ")));
+        for (QWidget* w : fractions) {
+            // Narrowed away, not hidden.
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+            QVERIFY(!StateOf(w).invisible);
+        }
+
+        hide->trigger();
+        QVERIFY(!hide->isChecked());
+        QVERIFY2(offScreen(fractions).isEmpty(), qPrintable(offScreen(fractions).join(", ")));
+    }
+
+    // A result is announced through the window's notification: it takes the
+    // words as its name and shows itself, which is what AT-SPI screen readers
+    // speak at once. (tests/qt/accessibility/atspi_check.py hears it through
+    // a real AT-SPI bus.)
+    void resultsAreAnnouncedThroughTheWindowsNotification() {
+        OpenWindowFixture f("Main");
+        const auto notification = [&]() -> QAccessibleInterface* {
+            for (QObject* child : f.window->children()) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
+                if (face && face->role() == QAccessible::Notification) return face;
+            }
+            return nullptr;
+        };
+        QVERIFY(!notification());
+        Type(f.Get<QLineEdit>("Text1"), QStringLiteral("1.5"));
+        Click(f.Get("Option1"));
+        Click(f.Get("Command9"));
+        QAccessibleInterface* said = notification();
+        QVERIFY(said);
+        const QString spoken = QStringLiteral("Result 1 hour 30 minutes 0 seconds");
+        QCOMPARE(said->text(QAccessible::Name), spoken);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
+        QCOMPARE(said->parent(), window);
+        QVERIFY(!said->state().invisible && !said->state().offscreen);
+        QCOMPARE(said->childCount(), 1);
+        QCOMPARE(RoleName(said->child(0)->role()), RoleName(QAccessible::StaticText));
+        QCOMPARE(said->child(0)->text(QAccessible::Name), spoken);
+        QCOMPARE(said->child(0)->parent(), said);
+        // Not a control: Tab and a review of the window never meet it.
+        for (int i = 0; i < window->childCount(); ++i) QVERIFY(window->child(i) != said);
+
+        // The next result goes out through the same object.
+        Type(f.Get<QLineEdit>("Text1"), QStringLiteral("90.5"));
+        Click(f.Get("Option2"));
+        Click(f.Get("Command9"));
+        QCOMPARE(notification(), said);
+        QCOMPARE(said->text(QAccessible::Name),
+                 QStringLiteral("Result 1 hour 30 minutes 30 seconds"));
     }
 
     // The calculator changes tooltips as the operator changes; the spoken
@@ -346,6 +478,12 @@ class AccessibilityTest : public QObject {
         for (QWidget* w : SpokenControls(f.window.get())) {
             if (!w->isVisibleTo(f.window.get()) || !w->isEnabled()) continue;
             if (kLabelResults.contains(window + QLatin1Char('/') + w->objectName())) continue;
+            // A control whose stop the form withholds for now (the
+            // calculator's constant while another field covers it) keeps its
+            // tab index and is passed by until its presenter makes it a stop.
+            const bool stopWithheld =
+                w->property("tabIndex").isValid() && !(w->focusPolicy() & Qt::TabFocus);
+            if (stopWithheld) continue;
             if (!reached.contains(w)) missing << w->objectName();
         }
         QVERIFY2(missing.isEmpty(), qPrintable("out of reach: " + missing.join(", ")));

@@ -11,11 +11,13 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/common/version.h"
 #include "core/platform/mail_link.h"
 #include "core/platform/memory_system.h"
 #include "core/platform/sys_info.h"
 #include "qt/app/main_window.h"
 #include "qt/common/fonts.h"
+#include "qt/common/form_builder.h"
 #include "qt/common/twips.h"
 #include "tests/qt/support/box_closer.h"
 #include "tests/qt/support/window_test.h"
@@ -94,8 +96,10 @@ class AboutWindowTest : public QObject {
         QCOMPARE(label3->foregroundRole(), QPalette::Highlight);
         QCOMPARE(label3->toolTip(), QStringLiteral("Click Once"));
         QCOMPARE(label3->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(!label3->accessibleName().isEmpty());
-        QCOMPARE(label3->accessibleDescription(), QStringLiteral("Click Once"));
+        // A screen reader names the link by its address and says what it
+        // does.
+        QCOMPARE(label3->accessibleName(), ToQt(kFeedbackAddress));
+        QCOMPARE(label3->accessibleDescription(), QStringLiteral("Send feedback by mail"));
         // The link sits on Label2's line, at its right end (a long address
         // grows to the left).
         const QRect place = TwipsRect({3480, 949, 2175, 255});

@@ -218,8 +218,10 @@ class MainWindowTest : public QObject {
                                    "Command2",   "Command3",   "Command4",   "Display(3)",
                                    "Display(4)", "Display(5)", "Command5",   "Display(6)",
                                    "Display(7)", "Display(8)", "Command6",   "Command7"};
-        // At start the covered constant field still takes its turn, last.
-        QCOMPARE(TabWalk(first, frame1, 100).mid(0, 17), order + QStringList{"Display(9)"});
+        // At start Tab passes the covered constant field by: typing there
+        // would go on unseen.
+        QCOMPARE(TabWalk(first, frame1, 100).mid(0, 16), order);
+        QVERIFY(!TabWalk(first, frame1, 100).contains(QStringLiteral("Display(9)")));
         // Under "X" the second set is out of the way and the constant is last.
         Click(Find<QWidget>(&main, QStringLiteral("Command3")));
         QStringList constantOrder = order;

@@ -18,16 +18,14 @@
 namespace tempovex::testing {
 namespace {
 
-struct WindowCase {
-    WindowId id;
-    const char* name;
-};
-
-const WindowCase kWindows[] = {{WindowId::Main, "Main"},
-                               {WindowId::Date, "Date"},
-                               {WindowId::Information, "Information"},
-                               {WindowId::About, "frmAbout"},
-                               {WindowId::StdMil, "StdMil"}};
+// Every window the program has, by its id.
+std::vector<WindowId> EveryWindow() {
+    std::vector<WindowId> ids;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(WindowId::kCount); ++i) {
+        ids.push_back(static_cast<WindowId>(i));
+    }
+    return ids;
+}
 
 std::string NativeClass(ControlKind kind) {
     switch (kind) {
@@ -62,17 +60,17 @@ RECT ExpectedPlace(const Form& form, const Control& c) {
     return {left, top, left + Pixels(c.place.width, 96), top + Pixels(c.place.height, 96)};
 }
 
-std::string Name(const ::testing::TestParamInfo<WindowCase>& info) {
-    return info.param.name;
+std::string Name(const ::testing::TestParamInfo<WindowId>& info) {
+    return std::string(FormOf(info.param).name);
 }
 
-class Forms : public WindowTest, public ::testing::WithParamInterface<WindowCase> {
+class Forms : public WindowTest, public ::testing::WithParamInterface<WindowId> {
   protected:
-    const Form& form() const { return FormOf(GetParam().id); }
+    const Form& form() const { return FormOf(GetParam()); }
 };
 
 TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
-    HWND window = Open(GetParam().id);
+    HWND window = Open(GetParam());
     ASSERT_TRUE(window);
     ForEachControl(form(), [&](const Control& c) {
         SCOPED_TRACE(std::string(c.name));
@@ -163,7 +161,7 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
 }
 
 TEST_P(Forms, OptionsOfOneFrameAreOneGroup) {
-    HWND window = Open(GetParam().id);
+    HWND window = Open(GetParam());
     ForEachControl(form(), [&](const Control& c) {
         if (c.kind != ControlKind::Option) return;
         SCOPED_TRACE(std::string(c.name));
@@ -190,7 +188,7 @@ TEST_P(Forms, OptionsOfOneFrameAreOneGroup) {
 }
 
 TEST_P(Forms, TabFollowsTheTablesOrder) {
-    HWND window = Open(GetParam().id);
+    HWND window = Open(GetParam());
     std::vector<std::pair<int, std::string>> stops;
     ForEachControl(form(), [&](const Control& c) {
         if (c.tab != kNoTab && c.tabStop && c.visible && c.enabled) {
@@ -222,7 +220,7 @@ TEST_P(Forms, TabFollowsTheTablesOrder) {
 }
 
 TEST_P(Forms, TheWindowHasTheTablesCaptionBorderSizeAndPlace) {
-    HWND window = Open(GetParam().id);
+    HWND window = Open(GetParam());
     EXPECT_EQ(WindowName(window), form().name);
     EXPECT_EQ(FindWindowNamed(form().name), window);
     EXPECT_EQ(Text(window), form().caption);
@@ -270,7 +268,7 @@ TEST_P(Forms, TheWindowHasTheTablesCaptionBorderSizeAndPlace) {
 }
 
 TEST_P(Forms, MenusHoldTheirEntriesWithTheirAccessLetters) {
-    HWND window = Open(GetParam().id);
+    HWND window = Open(GetParam());
     HMENU bar = GetMenu(window);
     ASSERT_EQ(bar != nullptr, !form().menus.empty());
     if (!bar) return;
@@ -304,7 +302,7 @@ TEST_P(Forms, MenusHoldTheirEntriesWithTheirAccessLetters) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, Forms, ::testing::ValuesIn(kWindows), Name);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Forms, ::testing::ValuesIn(EveryWindow()), Name);
 
 }  // namespace
 }  // namespace tempovex::testing

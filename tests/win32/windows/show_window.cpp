@@ -100,8 +100,9 @@ int main(int argc, char** argv) {
             }
             Pump();
         }
-        // No focus rectangle or caret in the picture.
+        // No focus rectangle, caret or hovered button in the picture.
         SetFocus(nullptr);
+        SetCursorPos(0, 0);
         Settle();
         if (!grab.empty()) {
             int colours = 0;

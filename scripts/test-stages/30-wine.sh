@@ -6,10 +6,11 @@
 set -euo pipefail
 build="$TEMPOVEX_ROOT/build/wine"
 
-# What the Windows resources are made with (the icon from the SVG), beyond
+# What the Windows resources and packages are made with (the icon from the
+# SVG, the NSIS installer), beyond
 # the test packages scripts/setup installs; installed here as it installs
 # them.
-stage_packages=(librsvg2-bin icoutils)
+stage_packages=(librsvg2-bin icoutils nsis)
 missing=()
 for p in "${stage_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,7 +22,7 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-for tool in x86_64-w64-mingw32-g++-posix wine wineserver wineboot Xvfb rsvg-convert icotool; do
+for tool in x86_64-w64-mingw32-g++-posix wine wineserver wineboot Xvfb rsvg-convert icotool makensis; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup --tests installs it)" >&2; exit 1; }
 done
 

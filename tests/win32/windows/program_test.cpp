@@ -14,7 +14,11 @@
 namespace tempovex {
 namespace {
 
+// The program beside this test, or the one TEMPOVEX_PROGRAM names (an
+// installed copy).
 std::wstring ProgramPath() {
+    wchar_t named[MAX_PATH]{};
+    if (GetEnvironmentVariableW(L"TEMPOVEX_PROGRAM", named, MAX_PATH)) return named;
     wchar_t own[MAX_PATH]{};
     GetModuleFileNameW(nullptr, own, MAX_PATH);
     std::wstring path(own);

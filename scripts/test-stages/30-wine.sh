@@ -7,9 +7,8 @@ set -euo pipefail
 build="$TEMPOVEX_ROOT/build/wine"
 
 # What the Windows resources and packages are made with (the icon from the
-# SVG, the NSIS installer), beyond
-# the test packages scripts/setup installs; installed here as it installs
-# them.
+# SVG, the NSIS installer), beyond the test packages scripts/setup
+# installs; installed here as it installs them.
 stage_packages=(librsvg2-bin icoutils nsis)
 missing=()
 for p in "${stage_packages[@]}"; do

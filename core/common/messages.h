@@ -43,4 +43,8 @@ inline constexpr std::string_view kThirtyDays = "Sorry, But That Month Has Only 
 inline constexpr std::string_view kSysInfoUnavailable =
     "System Information Is Unavailable At This Time";
 
+// Pasting into a set of fields: the start of the box for a text that is
+// neither a duration nor a plain number; the pasted text follows it.
+inline constexpr std::string_view kNotADuration = "Not A Duration: ";
+
 }  // namespace tempovex::messages

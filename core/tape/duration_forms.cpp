@@ -1,0 +1,105 @@
+#include "core/tape/duration_forms.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/common/numbers.h"
+#include "core/common/time_split.h"
+#include "core/tape/duration_text.h"
+
+namespace tempovex {
+
+namespace {
+
+// The decimal hours and minutes keep the Fraction Creator's nine places.
+constexpr int kDecimalPlaces = 9;
+constexpr double kTenMillion = 1e7;
+
+std::string TwoDigits(double value) {
+    std::string text = IntegerText(ToInt32(value).value_or(0));
+    if (text.size() < 2) text.insert(0, 1, '0');
+    return text;
+}
+
+// Seconds already rounded to seven places: two whole digits and the
+// decimals without trailing zeros. NumberText would write 1E-07 for the
+// smallest of them, which is no clock's seconds.
+std::string SecondsText(double seconds, std::string_view decimalSeparator) {
+    const double whole = Floor(seconds);
+    // Taking off the whole part of a double is always exact.
+    const double fraction = seconds - whole;
+    const std::int32_t units = ToInt32(fraction * kTenMillion).value_or(0);
+    std::string text = TwoDigits(whole);
+    if (units != 0) {
+        std::string decimals = IntegerText(units);
+        decimals.insert(0, static_cast<std::size_t>(kDurationSecondsPlaces) - decimals.size(), '0');
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        text += decimalSeparator;
+        text += decimals;
+    }
+    return text;
+}
+
+// The split the clock text shows, or nothing where there is none.
+std::optional<HoursMinutesSeconds> ClockSplit(double totalSeconds) {
+    if (!std::isfinite(totalSeconds) || totalSeconds < 0) return std::nullopt;
+    const HoursMinutesSeconds split =
+        RoundAndCarry(SplitThroughHours(totalSeconds), kDurationSecondsPlaces);
+    if (split.hours >= kDurationHoursLimit) return std::nullopt;
+    return split;
+}
+
+std::string ClockOf(const HoursMinutesSeconds& split, std::string_view decimalSeparator) {
+    return NumberText(split.hours) + ":" + TwoDigits(split.minutes) + ":" +
+           SecondsText(split.seconds, decimalSeparator);
+}
+
+}  // namespace
+
+std::optional<std::string> ClockText(double totalSeconds, std::string_view decimalSeparator) {
+    const std::optional<HoursMinutesSeconds> split = ClockSplit(totalSeconds);
+    if (!split) return std::nullopt;
+    return ClockOf(*split, decimalSeparator);
+}
+
+std::optional<std::string> DaysText(double totalSeconds, std::string_view decimalSeparator) {
+    std::optional<HoursMinutesSeconds> split = ClockSplit(totalSeconds);
+    if (!split || split->hours < 24) return std::nullopt;
+    const double days = Floor(split->hours / 24);
+    split->hours -= 24 * days;
+    return NumberText(days) + (days == 1 ? " day " : " days ") + ClockOf(*split, decimalSeparator);
+}
+
+DurationForms FormsOf(double totalSeconds, std::string_view decimalSeparator) {
+    if (!std::isfinite(totalSeconds)) return {};
+    DurationForms forms;
+    forms.clock = ClockText(totalSeconds, decimalSeparator).value_or("");
+    forms.days = DaysText(totalSeconds, decimalSeparator).value_or("");
+    forms.hours = NumberText(RoundToPlaces(totalSeconds / 3600, kDecimalPlaces), decimalSeparator);
+    forms.minutes = NumberText(RoundToPlaces(totalSeconds / 60, kDecimalPlaces), decimalSeparator);
+    forms.wholeSeconds = NumberText(RoundToPlaces(totalSeconds, 0), decimalSeparator);
+    forms.seconds =
+        NumberText(RoundToPlaces(totalSeconds, kDurationSecondsPlaces), decimalSeparator);
+    return forms;
+}
+
+std::string FormsLine(const DurationForms& forms) {
+    std::string line;
+    const auto add = [&line](const std::string& part) {
+        if (part.empty()) return;
+        if (!line.empty()) line += "; ";
+        line += part;
+    };
+    add(forms.clock);
+    add(forms.days);
+    if (!forms.hours.empty()) add(forms.hours + " " + std::string(kHoursUnit));
+    if (!forms.minutes.empty()) add(forms.minutes + " " + std::string(kMinutesUnit));
+    if (!forms.seconds.empty()) {
+        std::string seconds = forms.seconds + " " + std::string(kSecondsUnit);
+        if (forms.wholeSeconds != forms.seconds) seconds += " (" + forms.wholeSeconds + " whole)";
+        add(seconds);
+    }
+    return line;
+}
+
+}  // namespace tempovex

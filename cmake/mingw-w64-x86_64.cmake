@@ -1,11 +1,15 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64, run under wine:
 #   cmake -S . -B build/wine -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTEMPOVEX_GUI=OFF
-# Only the plain C++ part builds (there is no Qt for mingw here); ctest runs
-# the Windows executables through wine.
+# The plain C++ part, the Win32 front end (tempovex.exe) and their tests
+# build; there is no Qt for mingw here. ctest runs the Windows executables
+# through wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(TEMPOVEX_MINGW_PREFIX x86_64-w64-mingw32)
+# The posix-thread compilers: GoogleTest needs std::mutex, which the
+# win32-thread ones lack in gcc 12. Linked statically, the programs still
+# need no DLL beyond Windows' own.
 set(CMAKE_C_COMPILER ${TEMPOVEX_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TEMPOVEX_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${TEMPOVEX_MINGW_PREFIX}-windres)

@@ -82,6 +82,16 @@ TEST_F(AboutWindow, SystemInfoWithNothingFoundShowsThePlainBox) {
     EXPECT_EQ(system.OpenKeyCount(), 0u);
 }
 
+TEST_F(AboutWindow, AltAndTheAccessLetterPressSystemInfo) {
+    // Alt+S, as the keyboard sends it once translated: a system character.
+    PostMessageW(GetFocus(), WM_SYSCHAR, L's', 1 | (1 << 29));
+    Pump();
+    const std::vector<SeenBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "System Information Is Unavailable At This Time");
+    EXPECT_FALSE(Closed());
+}
+
 TEST_F(AboutWindow, SystemInfoStartsTheProgramFound) {
     system.Registry().SetText(kHkeyLocalMachine, kSysInfoPathKey, "PATH", kPath);
     system.AllowStart(kPath);

@@ -1,14 +1,19 @@
 /* Starts a program on an Xvfb screen and reports, on one line,
  *   <milliseconds from start to first picture> <resident KiB> <proportional KiB>
+ *   <CPU milliseconds>
  * where the first picture is the moment the program's window first puts a
  * pixel on the otherwise black screen (Xvfb -br -nocursor -fbdir DIR), read
  * straight from the server's memory-mapped frame buffer so that watching
  * costs the program nothing. Memory is read from /proc once the window has
- * been up for the settle time. The program is then ended.
+ * been up for the settle time, and so is the processor time all its threads
+ * have used by then (from their scheduler statistics, to the nanosecond:
+ * what the program does after its first picture, loading its icon say,
+ * shows there). The program is then ended.
  *
  *   start_watch FRAMEBUFFER_FILE SETTLE_MS TIMEOUT_MS PROGRAM [ARGS...]
  */
 #define _GNU_SOURCE
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdint.h>
@@ -69,6 +74,28 @@ static long StatusKiB(pid_t pid, const char* file, const char* key) {
     }
     fclose(f);
     return value;
+}
+
+/* Processor time of every thread of the process, in milliseconds. */
+static double CpuMs(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR* tasks = opendir(path);
+    if (!tasks) return -1;
+    double ns = 0;
+    struct dirent* task;
+    while ((task = readdir(tasks))) {
+        if (task->d_name[0] == '.') continue;
+        char file[320];
+        snprintf(file, sizeof file, "%s/%s/schedstat", path, task->d_name);
+        FILE* f = fopen(file, "r");
+        if (!f) continue;
+        unsigned long long onCpu = 0;
+        if (fscanf(f, "%llu", &onCpu) == 1) ns += (double)onCpu;
+        fclose(f);
+    }
+    closedir(tasks);
+    return ns / 1e6;
 }
 
 int main(int argc, char* argv[]) {
@@ -136,8 +163,9 @@ int main(int argc, char* argv[]) {
     usleep((useconds_t)(settleMs * 1000));
     const long rss = StatusKiB(pid, "status", "VmRSS:");
     const long pss = StatusKiB(pid, "smaps_rollup", "Pss:");
+    const double cpu = CpuMs(pid);
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
-    printf("%.2f %ld %ld\n", shown, rss, pss);
+    printf("%.2f %ld %ld %.2f\n", shown, rss, pss, cpu);
     return 0;
 }

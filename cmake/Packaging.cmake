@@ -26,12 +26,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TEMPOVEX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries the binary links come from dpkg-shlibdeps. Plug-ins are
-# loaded at run time and so are invisible to it: the SVG image plug-in draws
-# the window icon, and the Liberation fonts stand in, metric for metric, for
-# the fonts the layout is measured in.
+# The Qt libraries the binary links come from dpkg-shlibdeps; the program
+# needs no plug-in beyond Qt's own platform one (its window icon is PNG,
+# built in). The Liberation fonts stand in, metric for metric, for the fonts
+# the layout is measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 
 # A source archive, should anyone ask for one, leaves out builds and history.

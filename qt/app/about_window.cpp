@@ -7,6 +7,7 @@
 
 #include "core/app/about_form.h"
 #include "core/platform/default_system.h"
+#include "qt/app/program_icon.h"
 #include "qt/common/twips.h"
 
 namespace tempovex {
@@ -45,9 +46,8 @@ frmAbout::frmAbout(SystemAccess& system) : FormWindow(AboutForm()), presenter_(v
 frmAbout::~frmAbout() = default;
 
 void frmAbout::Finish() {
-    const QIcon icon = QApplication::windowIcon().isNull()
-                           ? QIcon(QStringLiteral(":/icons/tempovex.svg"))
-                           : QApplication::windowIcon();
+    const QIcon icon =
+        QApplication::windowIcon().isNull() ? ProgramIcon() : QApplication::windowIcon();
     setWindowIcon(icon);
     qobject_cast<QLabel*>(Control("picIcon"))->setPixmap(icon.pixmap(kIconPixels, kIconPixels));
 

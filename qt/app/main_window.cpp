@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "core/app/main_form.h"
+#include "qt/app/program_icon.h"
 
 namespace tempovex {
 
@@ -17,15 +18,15 @@ void Main::paintEvent(QPaintEvent* event) {
     FormWindow::paintEvent(event);
     if (iconPending_) {
         iconPending_ = false;
-        // The program's icon is drawn from SVG, whose plugin takes a good
-        // part of the start-up time; it is loaded once the window has first
-        // been painted, for every window of the program at once.
+        // The icon goes to the window system once the window has first been
+        // painted, for every window of the program at once: its pictures
+        // are read and sent then, not before the first picture.
         QMetaObject::invokeMethod(
             this,
             [] {
                 // Hands the finished picture to the window system first.
                 QGuiApplication::sync();
-                QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tempovex.svg")));
+                QApplication::setWindowIcon(ProgramIcon());
             },
             Qt::QueuedConnection);
     }

@@ -87,9 +87,18 @@ class MainWindowTest : public QObject {
         const Qt::WindowFlags flags = main.windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        // The icon follows the first picture.
+        // The icon follows the first picture, as PNG pictures of the usual
+        // sizes built into the program: no icon plug-in is loaded for it (an
+        // SVG icon brings in Qt's SVG icon engine and draws through the SVG
+        // library).
         QTRY_VERIFY(!main.windowIcon().isNull());
-        QVERIFY(QFile::exists(QStringLiteral(":/icons/tempovex.svg")));
+        QList<QSize> sizes;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) sizes << QSize(size, size);
+        QCOMPARE(main.windowIcon().availableSizes(), sizes);
+        QCOMPARE(main.windowIcon().pixmap(32).size(), QSize(32, 32));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("iconengines"), "an icon engine plug-in is loaded");
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         // Centred before the window frame is known, so off by half of it.
         const QPoint off = main.frameGeometry().center() - screen.center();

@@ -38,4 +38,9 @@ QFont ToQFont(const Font& font) {
                                             : SansSerifFont(font.points, style);
 }
 
+double PointSize(const QFont& font) {
+    if (font.pointSizeF() > 0) return font.pointSizeF();
+    return font.pixelSize() * 72.0 / 96.0;
+}
+
 }  // namespace tempovex

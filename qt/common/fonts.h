@@ -21,5 +21,8 @@ QFont SerifFont(double points, FontStyle style = {});
 
 // A font of a form.
 QFont ToQFont(const Font& font);
+// The size of one of these fonts in points (they are sized in pixels at 96
+// an inch).
+double PointSize(const QFont& font);
 
 }  // namespace tempovex

@@ -1,6 +1,7 @@
 #include "qt/common/form_builder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -10,12 +11,18 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
+#include "core/common/contrast.h"
 #include "qt/common/fonts.h"
 #include "qt/common/link_label.h"
 #include "qt/common/twips.h"
@@ -24,25 +31,228 @@ namespace tempovex {
 
 namespace {
 
+// A colour of the window's palette, as an active window shows it: a form's
+// colour is the same whether or not its window has the focus.
+QColor Active(const QPalette& window, QPalette::ColorRole role) {
+    return window.color(QPalette::Active, role);
+}
+
 QColor Resolve(Colour colour, const QPalette& window) {
     switch (colour.role) {
         case Colour::Role::WindowText:
-            return window.color(QPalette::WindowText);
+            return Active(window, QPalette::WindowText);
         case Colour::Role::ButtonText:
-            return window.color(QPalette::ButtonText);
+            return Active(window, QPalette::ButtonText);
         case Colour::Role::ButtonFace:
-            return window.color(QPalette::Button);
+            return Active(window, QPalette::Button);
         case Colour::Role::Highlight:
-            return window.color(QPalette::Highlight);
+            return Active(window, QPalette::Highlight);
         case Colour::Role::Link:
-            return window.color(QPalette::Link);
+            return Active(window, QPalette::Link);
         case Colour::Role::Fixed:
             return QColor(colour.red, colour.green, colour.blue);
         case Colour::Role::Default:
             break;
     }
-    return window.color(QPalette::WindowText);
+    return Active(window, QPalette::WindowText);
 }
+
+Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+QColor ToQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+// The role a control's text is drawn in: a field's own, or the window's.
+QPalette::ColorRole TextRole(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) ? QPalette::Text : QPalette::WindowText;
+}
+
+// The colour a control's text is drawn in: the form's where it reads on the
+// control's background, else a link's colour for a link, else the theme's
+// text colour. A colour chosen for a light window stays as it is there and
+// gives way on a dark one.
+QColor ReadableColour(const QWidget* widget, Colour colour, const QPalette& window) {
+    const QColor wanted = Resolve(colour, window);
+    const Rgb background = ToRgb(Active(widget->palette(), widget->backgroundRole()));
+    const Rgb text = ToRgb(Active(window, TextRole(widget)));
+    const QFont font = widget->font();
+    const double needed = NeededContrast(PointSize(font), font.bold());
+    Rgb fallback = text;
+    if (dynamic_cast<const LinkLabel*>(widget)) {
+        fallback = ReadableOr(ToRgb(Active(window, QPalette::Link)), background, text, needed);
+    }
+    return ToQColor(ReadableOr(ToRgb(wanted), background, fallback, needed));
+}
+
+// Keeps a control's colour in step with the theme: when the desktop's
+// palette changes while the program runs, the form's colour is resolved
+// again against the new one.
+class ColourKeeper : public QObject {
+  public:
+    ColourKeeper(QWidget* widget, Colour colour, bool background)
+        : QObject(widget), widget_(widget), colour_(colour), background_(background) {
+        widget->installEventFilter(this);
+    }
+
+    void Set(Colour colour, bool background) {
+        colour_ = colour;
+        background_ = background;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::PaletteChange && !pending_) {
+            // Once the whole window has taken the new palette. Applying the
+            // same colour again changes nothing, so this settles at once.
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                const QPalette window = widget_->window()->palette();
+                if (background_)
+                    ApplyBackground(widget_, colour_, window);
+                else
+                    ApplyColour(widget_, colour_, window);
+            });
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    Colour colour_;
+    bool background_;
+    bool pending_ = false;
+};
+
+// Sets one colour of a widget's own palette, leaving it alone when it is
+// already the widget's own and the same.
+void SetOwnColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    if (palette.isBrushSet(QPalette::Active, role) && Active(palette, role) == colour) return;
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void KeepColour(QWidget* widget, Colour colour, bool background) {
+    if (auto* keeper = widget->findChild<ColourKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
+        keeper->Set(colour, background);
+    } else {
+        new ColourKeeper(widget, colour, background);
+    }
+}
+
+// The places of the controls are fixed, so a widget style's frame and
+// padding must not eat into the text of a field or a list: a style whose
+// frame is thick or that pads its text (Adwaita) draws its frame as ever,
+// but the text has the whole box inside the frame's outer line. Under
+// Fusion, whose frame is that line, nothing changes.
+class FixedBoxStyle : public QProxyStyle {
+  public:
+    explicit FixedBoxStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        // Some styles pad a field's text on polishing it.
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) field->setTextMargins(0, 0, 0, 0);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        const QRect inner = QProxyStyle::subElementRect(element, option, widget);
+        if (element != SE_LineEditContents || inner.isEmpty()) return inner;
+        const QRect edge = option->rect.adjusted(kEdge, kEdge, -kEdge, -kEdge);
+        return inner.united(edge).intersected(option->rect);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_ComboBox && sub == SC_ComboBoxEditField && !rect.isEmpty()) {
+            // A list's entry may run up to its arrow.
+            const QRect arrow =
+                QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+            if (!arrow.isEmpty() && arrow.left() > rect.right()) rect.setRight(arrow.left() - 1);
+        }
+        return rect;
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        // A list's entry is drawn in its edit field, as Qt's common style
+        // draws it; some styles pad it further and cut its end.
+        if (element == CE_ComboBoxLabel)
+            return QCommonStyle::drawControl(element, option, painter, widget);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+  private:
+    static constexpr int kEdge = 1;
+};
+
+// True when the style draws a horizontal scroll bar of that size with both
+// of its arrows.
+bool HasArrows(const QStyle* style, const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    for (const QStyle::SubControl arrow :
+         {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+        if (style->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The styles a window's fields, lists and scroll bars are drawn in, made
+// once for the window and gone with it.
+class BoxStyles {
+  public:
+    explicit BoxStyles(QWidget* window) : window_(window) {}
+
+    void Apply(QWidget* widget) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)) {
+            if (QStyle* style = Boxes()) widget->setStyle(style);
+        } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+            // A style whose scroll bar has no arrows (a thin bar that
+            // shows only while the pointer is over it) draws a bar the
+            // user cannot step by a click; Fusion's has them.
+            if (!HasArrows(QApplication::style(), bar)) bar->setStyle(Arrows());
+        }
+    }
+
+  private:
+    QStyle* Boxes() {
+        if (!boxes_) {
+            QStyle* base = QStyleFactory::create(QApplication::style()->name());
+            if (!base) return nullptr;
+            boxes_ = new FixedBoxStyle(base);
+            boxes_->setParent(window_);
+        }
+        return boxes_;
+    }
+    QStyle* Arrows() {
+        if (!arrows_) {
+            arrows_ = QStyleFactory::create(QStringLiteral("Fusion"));
+            arrows_->setParent(window_);
+        }
+        return arrows_;
+    }
+
+    QWidget* window_;
+    QPointer<QStyle> boxes_;
+    QPointer<QStyle> arrows_;
+};
 
 QWidget* MakeWidget(const Control& c, QWidget* parent) {
     const QString caption = ToQt(c.caption);
@@ -155,17 +365,14 @@ QAction* BuiltForm::FindEntry(std::string_view name) const {
 }
 
 void ApplyColour(QWidget* widget, Colour colour, const QPalette& window) {
-    QPalette palette = widget->palette();
-    const QPalette::ColorRole role =
-        widget->inherits("QLineEdit") ? QPalette::Text : QPalette::WindowText;
-    palette.setColor(role, Resolve(colour, window));
-    widget->setPalette(palette);
+    SetOwnColour(widget, TextRole(widget), ReadableColour(widget, colour, window));
+    KeepColour(widget, colour, false);
 }
 
 void ApplyBackground(QWidget* widget, Colour colour, const QPalette& window) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Resolve(colour, window));
-    widget->setPalette(palette);
+    // A line's or a light's colour carries no text: it is kept as given.
+    SetOwnColour(widget, QPalette::Window, Resolve(colour, window));
+    KeepColour(widget, colour, true);
 }
 
 void SetSpokenName(QWidget* widget, const QString& name) {
@@ -180,6 +387,7 @@ void SetToolTip(QWidget* widget, const QString& toolTip) {
 
 void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
     std::vector<std::pair<int, QWidget*>> tabOrder;
+    BoxStyles boxStyles(client->window());
     ForEachControl(form, [&](const Control& c) {
         QWidget* parent = c.container.empty() ? client : built.Find(c.container);
         if (!parent) parent = client;
@@ -187,6 +395,7 @@ void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
         widget->setObjectName(ToQt(c.name));
         widget->setFont(ToQFont(c.font));
         PlaceWidget(widget, c);
+        boxStyles.Apply(widget);
         if (!c.toolTip.empty()) SetToolTip(widget, ToQt(c.toolTip));
         if (!c.spoken.empty()) SetSpokenName(widget, ToQt(c.spoken));
         if (!c.description.empty()) widget->setAccessibleDescription(ToQt(c.description));

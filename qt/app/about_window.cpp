@@ -66,8 +66,6 @@ void frmAbout::Finish() {
     label3->setAccessibleDescription(QStringLiteral("Send feedback by mail"));
     FitLeftwards(label3, label2->x() + label2->fontMetrics().horizontalAdvance(label2->text() +
                                                                                QLatin1Char(' ')));
-    // The link follows the palette's highlight as the theme changes.
-    label3->setForegroundRole(QPalette::Highlight);
 
     Attach(presenter_);
 }

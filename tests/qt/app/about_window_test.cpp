@@ -93,7 +93,10 @@ class AboutWindowTest : public QObject {
         }
         auto* label3 = Find<QLabel>(&about, "Label3");
         QCOMPARE(label3->font(), SansSerifFont(9.75, {.underline = true}));
-        QCOMPARE(label3->foregroundRole(), QPalette::Highlight);
+        // In the form's link colour where that reads on the window, else in
+        // the theme's own link or text colour (checked under every style by
+        // the styles test).
+        QCOMPARE(label3->foregroundRole(), QPalette::WindowText);
         QCOMPARE(label3->toolTip(), QStringLiteral("Click Once"));
         QCOMPARE(label3->cursor().shape(), Qt::PointingHandCursor);
         // A screen reader names the link by its address and says what it

@@ -451,10 +451,6 @@ class StylesTest : public QObject {
             if (w->foregroundRole() != TextRole(w)) paintedOtherwise << w->objectName();
         }
         QVERIFY2(unreadable.isEmpty(), qPrintable("unreadable: " + unreadable.join(", ")));
-        QEXPECT_FAIL("frmAbout",
-                     "qt/app/about_window.cpp paints the link in the palette's highlight, "
-                     "past its readable colour",
-                     Continue);
         QVERIFY2(paintedOtherwise.isEmpty(),
                  qPrintable("painted in another colour: " + paintedOtherwise.join(", ")));
     }

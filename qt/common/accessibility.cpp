@@ -47,7 +47,7 @@ std::optional<ControlKind> KindOf(const QWidget* widget) {
 // visible to Qt, but a screen reader must not offer it.
 bool OutsideClient(const QWidget* widget, const QWidget* client) {
     QRect part = widget->rect();
-    for (const QWidget* w = widget; w != client; w = w->parentWidget()) {
+    for (const QWidget* w = widget; w != client && w->parentWidget(); w = w->parentWidget()) {
         part.translate(w->pos());
         part &= w->parentWidget()->rect();
         if (part.isEmpty()) return true;
@@ -186,14 +186,16 @@ class ControlInterface : public QAccessibleInterface, public QAccessibleActionIn
     }
 
     QPointer<QWidget> widget_;
-    // Qt's interface, owned by Qt's cache of interfaces like this one.
+    // Qt's own interface for the widget. Qt's cache of interfaces owns it,
+    // as it owns this one, and deletes both when the widget goes.
     QAccessibleInterface* qt_;
     mutable std::optional<ControlKind> kind_;
 };
 
 // The object a window announces through: never drawn, never in the Tab
-// order, and not among the window's children, so a screen reader's review
-// of the window does not meet it; it only shows itself when it speaks. Its
+// order, and not among the window's accessible children, so a screen
+// reader's review of the window does not meet it; it only shows itself when
+// it speaks. Its
 // one child holds the same text as a label, which is where screen readers
 // that read a notification's labels find it.
 class Announcer : public QObject {
@@ -224,7 +226,7 @@ class AnnouncementInterface : public QAccessibleObject {
         return announcer_ ? announcer_->Window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(object()->parent());
+        return object() ? QAccessible::queryAccessibleInterface(object()->parent()) : nullptr;
     }
     QAccessibleInterface* child(int index) const override {
         if (index != 0 || role_ != QAccessible::Notification || !announcer_) return nullptr;
@@ -268,6 +270,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
     auto* widget = qobject_cast<QWidget*>(object);
     if (!ClientOf(widget)) return nullptr;
+    // Qt's factories make their interface, which Qt's cache keeps under the
+    // widget too; the one returned here is registered after it and is the
+    // one every later question about the widget gets.
     makingQtInterfaceOf.append(object);
     QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
     makingQtInterfaceOf.removeOne(object);

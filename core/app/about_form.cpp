@@ -18,7 +18,6 @@ constexpr Font kLink{.points = 9.75, .bold = true, .underline = true};
 struct Texts {
     std::string caption = "About " + std::string(kApplicationTitle);
     std::string version = "Version " + std::string(kVersion);
-    std::string linkSpoken = "Send feedback by mail to " + std::string(kFeedbackAddress);
 };
 
 std::array<Control, 10> Controls(const Texts& texts) {
@@ -54,7 +53,11 @@ std::array<Control, 10> Controls(const Texts& texts) {
                 .caption = kFeedbackAddress,
                 .font = kLink,
                 .toolTip = "Click Once",
-                .spoken = texts.linkSpoken,
+                // A screen reader names a link by its address, the whole of it
+                // even where the label ends in an ellipsis, and says what it
+                // does after it.
+                .spoken = kFeedbackAddress,
+                .description = "Send feedback by mail",
                 .tab = 2,
                 .foreground = SystemColour(Colour::Role::Highlight)},
         Control{.name = "Line1(0)",

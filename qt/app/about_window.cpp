@@ -60,10 +60,6 @@ void frmAbout::Finish() {
     // never over the sentence itself.
     const auto* label2 = qobject_cast<QLabel*>(Control("Label2"));
     auto* label3 = qobject_cast<QLabel*>(Control("Label3"));
-    // A screen reader names a link by its address, the whole of it even
-    // where the label ends in an ellipsis, and says what it does after it.
-    label3->setAccessibleName(label3->text());
-    label3->setAccessibleDescription(QStringLiteral("Send feedback by mail"));
     FitLeftwards(label3, label2->x() + label2->fontMetrics().horizontalAdvance(label2->text() +
                                                                                QLatin1Char(' ')));
 

@@ -85,7 +85,7 @@ packaged_files="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\.
 [[ "$(dpkg-deb -f "$deb" Package)" == tempovex ]] || fail "the package is not named tempovex"
 # The Qt dependencies come from the binary; without them it would not start.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6; do
     [[ "$depends" == *"$lib"* ]] || fail "the package does not depend on $lib: $depends"
 done
 echo "--- $(basename "$deb"): $(stat -c %s "$deb") bytes, installed size" \

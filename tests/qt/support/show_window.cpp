@@ -23,6 +23,7 @@
 
 #include "qt/app/about_window.h"
 #include "qt/app/main_window.h"
+#include "qt/app/program_icon.h"
 #include "qt/dates/date_window.h"
 #include "qt/dates/information_window.h"
 #include "qt/stdmil/stdmil_window.h"
@@ -43,7 +44,7 @@ std::unique_ptr<QWidget> Build(const QString& name) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tempovex.svg")));
+    QApplication::setWindowIcon(tempovex::ProgramIcon());
     const QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,

@@ -208,8 +208,20 @@ TEST_F(Calculator, EnterInAFieldDoesNotCalculateButPressesAFocusedButton) {
     EXPECT_EQ(Style(C("Command5")) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
 }
 
-// Run with a German user locale (ctest sets LC_ALL for this suite).
-class Separator : public Calculator {};
+// The user's own decimal symbol, as set in the regional settings: ",".
+class Separator : public Calculator {
+  protected:
+    void SetUp() override {
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
+        Calculator::SetUp();
+    }
+    void TearDown() override {
+        Calculator::TearDown();
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    }
+    wchar_t saved[8] = L".";
+};
 
 TEST_F(Separator, TheLocalesSeparatorGoesOutAndComesBack) {
     Do(main, {"Display(0):1", "Command4", "Display(9):7", "Command5"});

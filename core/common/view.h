@@ -47,6 +47,12 @@ class View {
     virtual void SetCurrentEntry(std::string_view control, int entry) = 0;
     // List boxes: the positions of the selected rows, in order.
     virtual std::vector<int> SelectedEntries(std::string_view control) const = 0;
+    // List boxes: selects exactly these rows; positions out of range are
+    // passed by.
+    virtual void SelectEntries(std::string_view control, std::span<const int> rows) = 0;
+    // List boxes: scrolls the list so that the row is in view; the selection
+    // stays as it is.
+    virtual void ShowEntry(std::string_view control, int entry) = 0;
     // Scroll bars. Setting the position runs no change handler: the
     // presenter runs it itself where the position changed.
     virtual int Position(std::string_view control) const = 0;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -132,6 +133,33 @@ std::vector<int> QtView::SelectedEntries(std::string_view control) const {
         std::sort(rows.begin(), rows.end());
     }
     return rows;
+}
+
+void QtView::SelectEntries(std::string_view control, std::span<const int> rows) {
+    auto* list = qobject_cast<QListWidget*>(Widget(control));
+    if (!list) return;
+    // One selection of whole runs of rows: a row at a time would tell the
+    // list's watchers (a screen reader among them) once per row.
+    std::vector<int> sorted;
+    for (int row : rows) {
+        if (row >= 0 && row < list->count()) sorted.push_back(row);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    QItemSelection selection;
+    const QAbstractItemModel* model = list->model();
+    for (std::size_t i = 0; i < sorted.size();) {
+        std::size_t last = i;
+        while (last + 1 < sorted.size() && sorted[last + 1] <= sorted[last] + 1) ++last;
+        selection.select(model->index(sorted[i], 0), model->index(sorted[last], 0));
+        i = last + 1;
+    }
+    list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void QtView::ShowEntry(std::string_view control, int entry) {
+    auto* list = qobject_cast<QListWidget*>(Widget(control));
+    if (!list) return;
+    if (QListWidgetItem* item = list->item(entry)) list->scrollToItem(item);
 }
 
 int QtView::Position(std::string_view control) const {

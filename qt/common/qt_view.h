@@ -30,6 +30,8 @@ class QtView : public View {
     int CurrentEntry(std::string_view control) const override;
     void SetCurrentEntry(std::string_view control, int entry) override;
     std::vector<int> SelectedEntries(std::string_view control) const override;
+    void SelectEntries(std::string_view control, std::span<const int> rows) override;
+    void ShowEntry(std::string_view control, int entry) override;
     int Position(std::string_view control) const override;
     void SetPosition(std::string_view control, int position) override;
     void SetTabStop(std::string_view control, bool stop) override;

@@ -1288,6 +1288,27 @@ std::vector<int> FormWindow::SelectedEntries(std::string_view control) const {
     return rows;
 }
 
+void FormWindow::SelectEntries(std::string_view control, std::span<const int> rows) {
+    const Built& b = Find(control);
+    if (!b.window || b.spec->kind != ControlKind::ListBox) return;
+    const auto count = SendMessageW(b.window, LB_GETCOUNT, 0, 0);
+    SendMessageW(b.window, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(b.window, LB_SETSEL, FALSE, -1);
+    for (int row : rows) {
+        if (row >= 0 && row < count) SendMessageW(b.window, LB_SETSEL, TRUE, row);
+    }
+    SendMessageW(b.window, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(b.window, nullptr, TRUE);
+}
+
+void FormWindow::ShowEntry(std::string_view control, int entry) {
+    const Built& b = Find(control);
+    if (!b.window || b.spec->kind != ControlKind::ListBox || entry < 0) return;
+    // The row goes to the top, or as near as the list scrolls: the last row
+    // ends up at the bottom.
+    SendMessageW(b.window, LB_SETTOPINDEX, static_cast<WPARAM>(entry), 0);
+}
+
 int FormWindow::Position(std::string_view control) const {
     const Built& b = Find(control);
     if (!b.window || b.spec->kind != ControlKind::ScrollBar) return 0;

@@ -1,5 +1,6 @@
 #include "tests/core/support/recording_view.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace tempovex::testing {
@@ -180,6 +181,8 @@ void RecordingView::SetEntries(std::string_view control,
     s.entries.assign(entries.begin(), entries.end());
     s.current = -1;
     s.selected.clear();
+    // A list given new rows is back at its start, as the toolkits' lists are.
+    s.shown = -1;
     Note("SetEntries " + std::string(control));
 }
 
@@ -194,6 +197,22 @@ void RecordingView::SetCurrentEntry(std::string_view control, int entry) {
 
 std::vector<int> RecordingView::SelectedEntries(std::string_view control) const {
     return State(control).selected;
+}
+
+void RecordingView::SelectEntries(std::string_view control, std::span<const int> rows) {
+    ControlState& s = State(control);
+    s.selected.clear();
+    for (int row : rows) {
+        if (row >= 0 && row < static_cast<int>(s.entries.size())) s.selected.push_back(row);
+    }
+    std::sort(s.selected.begin(), s.selected.end());
+    s.selected.erase(std::unique(s.selected.begin(), s.selected.end()), s.selected.end());
+    Note("SelectEntries " + std::string(control) + " " + std::to_string(s.selected.size()));
+}
+
+void RecordingView::ShowEntry(std::string_view control, int entry) {
+    State(control).shown = entry;
+    Note("ShowEntry " + std::string(control) + " " + std::to_string(entry));
 }
 
 int RecordingView::Position(std::string_view control) const {

@@ -46,6 +46,7 @@ struct ControlState {
     std::vector<std::string> entries;
     int current = -1;
     std::vector<int> selected;
+    int shown = -1;  // the list box row last scrolled into view
     int position = 0;
 };
 
@@ -100,6 +101,8 @@ class RecordingView : public View {
     int CurrentEntry(std::string_view control) const override;
     void SetCurrentEntry(std::string_view control, int entry) override;
     std::vector<int> SelectedEntries(std::string_view control) const override;
+    void SelectEntries(std::string_view control, std::span<const int> rows) override;
+    void ShowEntry(std::string_view control, int entry) override;
     int Position(std::string_view control) const override;
     void SetPosition(std::string_view control, int position) override;
     void SetTabStop(std::string_view control, bool stop) override;

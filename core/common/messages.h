@@ -47,4 +47,22 @@ inline constexpr std::string_view kSysInfoUnavailable =
 // neither a duration nor a plain number; the pasted text follows it.
 inline constexpr std::string_view kNotADuration = "Not A Duration: ";
 
+// The Tape: its window's boxes, and the box that tells of a tape file that
+// could not be read. Such a box reads: kTapeUnreadable, kTapeOnLine with the
+// line of the damage where there is one, kTapeKeptAs, the path it was moved
+// to, kTapeStartedAfresh; or, where it could not be moved, kTapeLeftAsItIs,
+// the file's path, kTapeNotSaved.
+inline constexpr std::string_view kTapeTitle = "Tape";
+inline constexpr std::string_view kTapeUnreadable = "The Tape's file could not be read";
+inline constexpr std::string_view kTapeOnLine = " (line ";
+inline constexpr std::string_view kTapeKeptAs = ", so it is kept, unchanged, as:";
+inline constexpr std::string_view kTapeStartedAfresh = "A new tape file is started in its place.";
+inline constexpr std::string_view kTapeLeftAsItIs =
+    " and could not be moved aside, so it is left as it is:";
+inline constexpr std::string_view kTapeNotSaved =
+    "The Tape is not saved until the program is started again.";
+inline constexpr std::string_view kClearTape = "Clear every entry from the Tape?";
+// Followed by the path the user chose.
+inline constexpr std::string_view kTapeNotSavedAs = "The Tape could not be saved as:";
+
 }  // namespace tempovex::messages

@@ -17,6 +17,7 @@ constexpr std::array kOptionsEntries = {
     MenuEntry{.name = "DAEItem", .caption = "&Date Analysis Engine"},
     // The check mark is the handler's to set, not the menu's.
     MenuEntry{.name = "HFCItem", .caption = "&Hide Fraction Section", .checkable = true},
+    MenuEntry{.name = "TapeItem", .caption = "&Tape"},
 };
 constexpr std::array kHelpEntries = {MenuEntry{.name = "mnuAboutItem", .caption = "&About"}};
 

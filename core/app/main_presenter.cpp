@@ -22,8 +22,17 @@ void ForEachFractionStop(F&& f) {
 
 }  // namespace
 
-MainPresenter::MainPresenter(View& view, WindowSet& windows)
-    : Presenter(view), windows_(windows), calculator_(view), converter_(view), creator_(view) {}
+MainPresenter::MainPresenter(View& view, WindowSet& windows, TapeBook& tape)
+    : Presenter(view),
+      windows_(windows),
+      tape_(tape),
+      calculator_(view, tape),
+      converter_(view, tape),
+      creator_(view, tape) {}
+
+void MainPresenter::Load() {
+    TellTapeNotice(tape_, view());
+}
 
 void MainPresenter::Click(std::string_view control) {
     if (control == "mnuExitItem") return mnuExitItemClick();
@@ -31,9 +40,14 @@ void MainPresenter::Click(std::string_view control) {
     if (control == "DAEItem") return DAEItemClick();
     if (control == kHfcItem) return HFCItemClick();
     if (control == "mnuAboutItem") return mnuAboutItemClick();
+    if (control == "TapeItem") return TapeItemClick();
     calculator_.Click(control);
     converter_.Click(control);
     creator_.Click(control);
+}
+
+bool MainPresenter::Paste(std::string_view control, std::string_view text) {
+    return calculator_.Paste(control, text) || creator_.Paste(control, text);
 }
 
 void MainPresenter::mnuExitItemClick() {
@@ -50,6 +64,10 @@ void MainPresenter::DAEItemClick() {
 
 void MainPresenter::mnuAboutItemClick() {
     windows_.Open(WindowId::About);
+}
+
+void MainPresenter::TapeItemClick() {
+    windows_.Open(WindowId::Tape);
 }
 
 void MainPresenter::HFCItemClick() {

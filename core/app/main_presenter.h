@@ -1,5 +1,6 @@
 // Main's handlers: its menus, and the three tools of its frames, whose own
-// presenters it holds and hands their events to.
+// presenters it holds and hands their events to; the tools put their
+// results on the Tape.
 #pragma once
 
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "core/common/presenter.h"
 #include "core/fractions/converter_presenter.h"
 #include "core/fractions/creator_presenter.h"
+#include "core/tape/tape_book.h"
 
 namespace tempovex {
 
@@ -19,15 +21,20 @@ inline constexpr int kNarrowOuterWidth = 4680;
 
 class MainPresenter : public Presenter {
   public:
-    MainPresenter(View& view, WindowSet& windows);
+    // tape must outlive the presenter.
+    MainPresenter(View& view, WindowSet& windows, TapeBook& tape);
 
+    // Tells of a tape file that could not be read as the program starts.
+    void Load() override;
     void Click(std::string_view control) override;
+    bool Paste(std::string_view control, std::string_view text) override;
 
     void mnuExitItemClick();
     void StdMilItemClick();
     void DAEItemClick();
     void HFCItemClick();
     void mnuAboutItemClick();
+    void TapeItemClick();
 
     CalculatorPresenter& Calculator() { return calculator_; }
     ConverterPresenter& Converter() { return converter_; }
@@ -35,6 +42,7 @@ class MainPresenter : public Presenter {
 
   private:
     WindowSet& windows_;
+    TapeBook& tape_;
     CalculatorPresenter calculator_;
     ConverterPresenter converter_;
     CreatorPresenter creator_;

@@ -8,7 +8,7 @@
 
 namespace tempovex {
 
-enum class WindowId : std::size_t { Main, Date, Information, About, StdMil, kCount };
+enum class WindowId : std::size_t { Main, Date, Information, About, StdMil, Tape, kCount };
 
 // What a front end does for the window set.
 class Desktop {

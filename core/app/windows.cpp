@@ -10,6 +10,8 @@
 #include "core/dates/information_presenter.h"
 #include "core/stdmil/stdmil_form.h"
 #include "core/stdmil/stdmil_presenter.h"
+#include "core/tape/tape_form.h"
+#include "core/tape/tape_presenter.h"
 
 namespace tempovex {
 
@@ -23,6 +25,8 @@ const Form& FormOf(WindowId id) {
             return InformationForm();
         case WindowId::About:
             return AboutForm();
+        case WindowId::Tape:
+            return TapeForm();
         case WindowId::StdMil:
         case WindowId::kCount:
             break;
@@ -31,16 +35,18 @@ const Form& FormOf(WindowId id) {
 }
 
 std::unique_ptr<Presenter> MakePresenter(WindowId id, View& view, WindowSet& windows,
-                                         SystemAccess& system) {
+                                         SystemAccess& system, TapeBook& tape) {
     switch (id) {
         case WindowId::Main:
-            return std::make_unique<MainPresenter>(view, windows);
+            return std::make_unique<MainPresenter>(view, windows, tape);
         case WindowId::Date:
             return std::make_unique<DatePresenter>(view, windows);
         case WindowId::Information:
             return std::make_unique<InformationPresenter>(view);
         case WindowId::About:
             return std::make_unique<AboutPresenter>(view, system);
+        case WindowId::Tape:
+            return std::make_unique<TapePresenter>(view, tape);
         case WindowId::StdMil:
         case WindowId::kCount:
             break;

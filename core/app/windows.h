@@ -9,14 +9,16 @@
 #include "core/common/form.h"
 #include "core/common/presenter.h"
 #include "core/platform/system_access.h"
+#include "core/tape/tape_book.h"
 
 namespace tempovex {
 
 const Form& FormOf(WindowId id);
 
 // The presenter of a newly built window. windows opens and closes the other
-// windows; system serves the About window.
+// windows; system serves the About window; tape is the program's one Tape,
+// which Main's tools add to and the Tape window shows.
 std::unique_ptr<Presenter> MakePresenter(WindowId id, View& view, WindowSet& windows,
-                                         SystemAccess& system);
+                                         SystemAccess& system, TapeBook& tape);
 
 }  // namespace tempovex

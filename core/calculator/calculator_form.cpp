@@ -59,6 +59,17 @@ constexpr Control Label(std::string_view name, std::string_view caption, Place p
     return c;
 }
 
+// The result's fields copy the whole result at once, as h:mm:ss.
+constexpr std::array kResultMenu = {
+    ContextEntry{.name = "CopyCalculatorResult", .caption = "Copy As h:mm:ss"}};
+
+constexpr Control Result(std::string_view name, Place place, int maxLength, std::string_view spoken,
+                         int tab) {
+    Control c = Field(name, place, maxLength, true, "Result Displayed Here", tab, spoken);
+    c.contextMenu = kResultMenu;
+    return c;
+}
+
 constexpr Control Constant() {
     Control c =
         Field("Display(9)", {960, 1560, 615, 375}, 3, false, "Enter Another Set", 49, "Constant");
@@ -102,12 +113,9 @@ constexpr std::array kControls = {
           "Second set, minutes"),
     Field("Display(5)", InWindow(1800, 1560, 1455, 375), 8, false, "Enter Another Set", 9,
           "Second set, seconds"),
-    Field("Display(6)", InWindow(360, 2760, 615, 375), 3, true, "Result Displayed Here", 11,
-          "Result, hours"),
-    Field("Display(7)", InWindow(1080, 2760, 615, 375), 3, true, "Result Displayed Here", 12,
-          "Result, minutes"),
-    Field("Display(8)", InWindow(1800, 2760, 1455, 375), 9, true, "Result Displayed Here", 13,
-          "Result, seconds"),
+    Result("Display(6)", InWindow(360, 2760, 615, 375), 3, "Result, hours", 11),
+    Result("Display(7)", InWindow(1080, 2760, 615, 375), 3, "Result, minutes", 12),
+    Result("Display(8)", InWindow(1800, 2760, 1455, 375), 9, "Result, seconds", 13),
     Button("Command1", "+", InWindow(3600, 720, 615, 375), SansSerif(18), "Add", 3, "Add"),
     Button("Command2", "-", InWindow(3600, 1400, 615, 375), SansSerif(24), "Minus", 4, "Subtract"),
     Button("Command3", "X", InWindow(3600, 2080, 615, 375), SansSerif(9.75),

@@ -2,10 +2,14 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
+#include "core/tape/duration_forms.h"
+#include "core/tape/duration_text.h"
+#include "core/tape/tape_entry.h"
 
 namespace tempovex {
 
@@ -38,6 +42,37 @@ void CalculatorPresenter::Click(std::string_view control) {
     if (control == "Command5") Command5Click();
     if (control == "Command6") Command6Click();
     if (control == "Command7") Command7Click();
+    if (control == "CopyCalculatorResult") CopyResultClick();
+}
+
+bool CalculatorPresenter::Paste(std::string_view control, std::string_view text) {
+    for (std::size_t field = 0; field < 6; ++field) {
+        if (control == kDisplay[field]) return PasteIntoSet(field < 3 ? 0 : 3, text);
+    }
+    return false;
+}
+
+bool CalculatorPresenter::PasteIntoSet(std::size_t first, std::string_view text) {
+    View& v = view();
+    const PasteOutcome outcome = ReadPaste(text, v.DecimalSeparator());
+    if (std::holds_alternative<PasteAsTyped>(outcome)) return false;
+    if (const auto* fields = std::get_if<DurationFields>(&outcome)) {
+        // The fields' lengths cut what lands, as they cut what is typed.
+        v.SetText(kDisplay[first], fields->hours);
+        v.SetText(kDisplay[first + 1], fields->minutes);
+        v.SetText(kDisplay[first + 2], fields->seconds);
+    } else {
+        ShowRefusal(std::get<Refusal>(outcome));
+    }
+    return true;
+}
+
+void CalculatorPresenter::CopyResultClick() {
+    View& v = view();
+    const std::optional<std::string> clock =
+        result_ ? ClockText(*result_, v.DecimalSeparator()) : std::nullopt;
+    if (!clock) return v.Beep();
+    v.CopyText(*clock);
 }
 
 void CalculatorPresenter::ShowSign(std::string_view sign, Colour colour) {
@@ -96,10 +131,13 @@ void CalculatorPresenter::Command4Click() {
 
 void CalculatorPresenter::Command5Click() {
     View& v = view();
+    const std::string sign = v.Text(kSign);
+    const std::string separator = v.DecimalSeparator();
+    std::array<std::string, 7> in;
+    for (std::size_t i = 0; i < 6; ++i) in[i] = v.Text(kDisplay[i]);
+    in[6] = v.Text(kConstant);
     const CalculationOutcome outcome =
-        Calculate(v.Text(kSign), v.Text(kDisplay[0]), v.Text(kDisplay[1]), v.Text(kDisplay[2]),
-                  v.Text(kDisplay[3]), v.Text(kDisplay[4]), v.Text(kDisplay[5]), v.Text(kConstant),
-                  v.DecimalSeparator());
+        Calculate(sign, in[0], in[1], in[2], in[3], in[4], in[5], in[6], separator);
     if (const auto* result = std::get_if<CalculationResult>(&outcome)) {
         // The result fields keep 3, 3 and 9 characters of the texts.
         v.SetText(kDisplay[6], result->hours);
@@ -107,6 +145,11 @@ void CalculatorPresenter::Command5Click() {
         v.SetText(kDisplay[8], result->seconds);
         // In words, and as the fields show it.
         v.Announce(SpokenResult(v.Text(kDisplay[6]), v.Text(kDisplay[7]), v.Text(kDisplay[8])));
+        TapeEntry entry = CalculatorEntry(tape_.Now(), sign, in[0], in[1], in[2], in[3], in[4],
+                                          in[5], in[6], *result, separator);
+        result_ = entry.result;
+        tape_.Add(std::move(entry));
+        TellTapeNotice(tape_, v);
     } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         // The rejected inputs stay in view until the box is closed.
         Refuse(*refusal, [this] { ClearValues(); });
@@ -137,6 +180,7 @@ void CalculatorPresenter::Command7Click() {
 void CalculatorPresenter::ClearValues() {
     View& v = view();
     for (std::string_view field : kDisplay) v.SetText(field, "");
+    result_.reset();
     // The sign goes; its colour stays as it was.
     v.SetText(kSign, "");
     v.SetSpokenName(kSign, SpokenSign(""));

@@ -14,6 +14,10 @@ constexpr Font kTitle = SansSerif(9.75);
 constexpr Font kField = SansSerif(12);
 constexpr Font kSmall = SansSerif(8.25);
 
+// The result's fields copy the whole result at once, as h:mm:ss.
+constexpr std::array kResultMenu = {
+    ContextEntry{.name = "CopyConverterResult", .caption = "Copy As h:mm:ss"}};
+
 constexpr std::array kControls = {
     Control{.name = kFrame, .kind = ControlKind::Frame, .place = {4680, 0, 2415, 3855}},
     Control{.name = "Label3",
@@ -69,6 +73,7 @@ constexpr std::array kControls = {
             .font = kField,
             .toolTip = kResultTip,
             .spoken = "Fraction Converter result, hours",
+            .contextMenu = kResultMenu,
             .tab = 21,
             .maxLength = static_cast<int>(kConverterHoursLength),
             .readOnly = true},
@@ -84,6 +89,7 @@ constexpr std::array kControls = {
             .font = kField,
             .toolTip = kResultTip,
             .spoken = "Fraction Converter result, minutes",
+            .contextMenu = kResultMenu,
             .tab = 22,
             .maxLength = static_cast<int>(kConverterMinutesLength),
             .readOnly = true},
@@ -99,6 +105,7 @@ constexpr std::array kControls = {
             .font = kField,
             .toolTip = kResultTip,
             .spoken = "Fraction Converter result, seconds",
+            .contextMenu = kResultMenu,
             .tab = 23,
             .maxLength = static_cast<int>(kConverterSecondsLength),
             .readOnly = true},

@@ -1,15 +1,20 @@
 #include "core/fractions/converter_presenter.h"
 
+#include <string>
+#include <utility>
 #include <variant>
 
 #include "core/common/spoken.h"
 #include "core/fractions/fraction_rules.h"
+#include "core/tape/duration_forms.h"
+#include "core/tape/tape_entry.h"
 
 namespace tempovex {
 
 void ConverterPresenter::Click(std::string_view control) {
     if (control == "Command9") Command9Click();
     if (control == "Command8") Command8Click();
+    if (control == "CopyConverterResult") CopyResultClick();
 }
 
 void ConverterPresenter::Command9Click() {
@@ -17,7 +22,9 @@ void ConverterPresenter::Command9Click() {
     const ConverterUnit unit = v.Checked("Option1")   ? ConverterUnit::Hours
                                : v.Checked("Option2") ? ConverterUnit::Minutes
                                                       : ConverterUnit::None;
-    const ConverterOutcome outcome = ConvertFraction(v.Text("Text1"), unit, v.DecimalSeparator());
+    const std::string value = v.Text("Text1");
+    const std::string separator = v.DecimalSeparator();
+    const ConverterOutcome outcome = ConvertFraction(value, unit, separator);
     if (const auto* refusal = std::get_if<FractionRefusal>(&outcome)) {
         Refuse(*refusal, [this] { ClearFrac(); });
         return;
@@ -27,6 +34,10 @@ void ConverterPresenter::Command9Click() {
     v.SetText("Text3", result.minutes);
     v.SetText("Text4", result.seconds);
     v.Announce(SpokenResult(result.hours, result.minutes, result.seconds));
+    TapeEntry entry = ConverterEntry(tape_.Now(), value, unit, result, separator);
+    result_ = entry.result;
+    tape_.Add(std::move(entry));
+    TellTapeNotice(tape_, v);
 }
 
 void ConverterPresenter::Command8Click() {
@@ -35,6 +46,15 @@ void ConverterPresenter::Command8Click() {
 
 void ConverterPresenter::ClearFrac() {
     for (std::string_view field : {"Text1", "Text2", "Text3", "Text4"}) view().SetText(field, "");
+    result_.reset();
+}
+
+void ConverterPresenter::CopyResultClick() {
+    View& v = view();
+    const std::optional<std::string> clock =
+        result_ ? ClockText(*result_, v.DecimalSeparator()) : std::nullopt;
+    if (!clock) return v.Beep();
+    v.CopyText(*clock);
 }
 
 }  // namespace tempovex

@@ -13,6 +13,12 @@ constexpr Font kTitle = SansSerif(9.75);
 constexpr Font kField = SansSerif(12);
 constexpr Font kSmall = SansSerif(8.25);
 
+// The result copies as the fraction it shows or as the duration it stands
+// for.
+constexpr std::array kResultMenu = {
+    ContextEntry{.name = "CopyCreatorResult", .caption = "Copy As h:mm:ss"},
+    ContextEntry{.name = "CopyCreatorValue", .caption = "Copy Value"}};
+
 constexpr Control Unit(std::string_view name, std::string_view caption, int left,
                        std::string_view spoken, int tab) {
     return {.name = name,
@@ -85,6 +91,7 @@ constexpr std::array kControls = {
             .font = kField,
             .toolTip = "Result Can Be Copied, Not Edited",
             .spoken = "Fraction Creator result",
+            .contextMenu = kResultMenu,
             .tab = 29,
             .maxLength = static_cast<int>(kCreatorResultLength),
             .readOnly = true},

@@ -1,25 +1,42 @@
 // The Fraction Creator's handlers: Convert hands the three fields and the
-// chosen unit to CreateFraction and applies its outcome; Clear empties the
-// tool.
+// chosen unit to CreateFraction, applies its outcome and puts the result on
+// the Tape; Clear empties the tool. A duration pasted into one of the three
+// fields fills them all; the result's context menu copies the fraction or
+// the duration it stands for.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/common/presenter.h"
+#include "core/tape/tape_book.h"
 
 namespace tempovex {
 
 class CreatorPresenter : public Presenter {
   public:
-    using Presenter::Presenter;
+    // tape gets every result and must outlive the presenter.
+    CreatorPresenter(View& view, TapeBook& tape) : Presenter(view), tape_(tape) {}
 
     void Click(std::string_view control) override;
+    // A duration pasted into Text5, Text6 or Text7 fills all three as if
+    // typed; a plain number pastes as usual; anything else is refused with
+    // its box.
+    bool Paste(std::string_view control, std::string_view text) override;
 
     // Empties the three fields and the result; the unit stays selected.
     void ClearFracMaker();
 
     void Command11Click();  // Convert
     void Command12Click();  // Clear
+    // The result's context menu: "Copy As h:mm:ss" and "Copy Value".
+    void CopyResultClick();
+    void CopyValueClick();
+
+  private:
+    TapeBook& tape_;
+    // The duration the result was made of.
+    std::optional<double> result_;
 };
 
 }  // namespace tempovex

@@ -9,9 +9,16 @@
 namespace tempovex {
 
 Main::Main(QWidget* parent)
-    : FormWindow(MainForm()), desktop_(this), presenter_(view(), desktop_.windows()) {
+    : FormWindow(MainForm()),
+      desktop_(this, &tape_),
+      presenter_(view(), desktop_.windows(), tape_) {
     Q_UNUSED(parent);
     Attach(presenter_);
+}
+
+Main::~Main() {
+    // The Tape window shows this window's Tape: it cannot outlive it.
+    delete desktop_.Window(WindowId::Tape);
 }
 
 void Main::paintEvent(QPaintEvent* event) {

@@ -7,12 +7,13 @@
 #include "qt/dates/date_window.h"
 #include "qt/dates/information_window.h"
 #include "qt/stdmil/stdmil_window.h"
+#include "qt/tape/tape_window.h"
 
 namespace tempovex {
 
 namespace {
 
-QWidget* MakeWindow(WindowId id, QWidget* opener) {
+QWidget* MakeWindow(WindowId id, QWidget* opener, TapeBook* tape) {
     switch (id) {
         case WindowId::Main:
             return new Main;
@@ -22,6 +23,8 @@ QWidget* MakeWindow(WindowId id, QWidget* opener) {
             return new Information;
         case WindowId::About:
             return new frmAbout;
+        case WindowId::Tape:
+            return tape ? new TapeWindow(*tape) : nullptr;
         case WindowId::StdMil:
         case WindowId::kCount:
             break;
@@ -32,7 +35,11 @@ QWidget* MakeWindow(WindowId id, QWidget* opener) {
 }  // namespace
 
 void QtDesktop::Build(WindowId id) {
-    QWidget* window = MakeWindow(id, opener_);
+    QWidget* window = MakeWindow(id, opener_, tape_);
+    if (!window) {
+        windows_.Closed(id);
+        return;
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     open_[static_cast<std::size_t>(id)] = window;
     // The opener is the context: once it is gone, so is this set.

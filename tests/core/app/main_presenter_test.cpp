@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/main_form.h"
+#include "core/platform/memory_tape_file.h"
+#include "core/tape/tape_book.h"
 #include "tests/core/support/recording_view.h"
 
 namespace tempovex {
@@ -25,7 +28,9 @@ struct Fixture {
     testing::RecordingView view{MainForm()};
     RecordingDesktop desktop;
     WindowSet windows{desktop};
-    MainPresenter presenter{view, windows};
+    MemoryTapeFile file;
+    TapeBook tape{file};
+    MainPresenter presenter{view, windows, tape};
 };
 
 // The controls of the fraction section that Tab reaches.
@@ -36,11 +41,11 @@ const std::vector<std::string> kFractionStops = {
 
 TEST(MainPresenter, TheMenusOpenOneCopyOfEachWindowAndExitEnds) {
     Fixture f;
-    for (const char* entry : {"DAEItem", "StdMilItem", "mnuAboutItem", "DAEItem"}) {
+    for (const char* entry : {"DAEItem", "StdMilItem", "mnuAboutItem", "TapeItem", "DAEItem"}) {
         f.presenter.Click(entry);
     }
-    EXPECT_EQ(f.desktop.built,
-              (std::vector<WindowId>{WindowId::Date, WindowId::StdMil, WindowId::About}));
+    EXPECT_EQ(f.desktop.built, (std::vector<WindowId>{WindowId::Date, WindowId::StdMil,
+                                                      WindowId::About, WindowId::Tape}));
     EXPECT_EQ(f.desktop.raised, 1);
     f.presenter.Click("mnuExitItem");
     EXPECT_EQ(f.desktop.quits, 1);
@@ -106,6 +111,67 @@ TEST(MainPresenter, HandsTheToolsTheirOwnButtons) {
     f.presenter.Click("Command12");
     EXPECT_EQ(f.view.Text("Text8"), "");
     EXPECT_EQ(f.view.Text("Display(6)"), "1");
+    // Each tool's result is on the Tape, in the order they came.
+    ASSERT_EQ(f.tape.Entries().size(), 3u);
+    EXPECT_EQ(f.tape.Entries()[0].operation, "1:00:00 + 0:00:00 = 1:00:00");
+    EXPECT_EQ(f.tape.Entries()[1].operation, "1.75 Hrs = 1:45:00");
+    EXPECT_EQ(f.tape.Entries()[2].operation, "1:30:00 = 1.5 Hrs");
+}
+
+// The copy entries of the three tools' context menus have names of their
+// own: Main hands every click to every tool.
+TEST(MainPresenter, EachToolCopiesItsOwnResult) {
+    Fixture f;
+    f.view.Type("Display(0)", "1");
+    f.presenter.Click("Command1");
+    f.presenter.Click("Command5");
+    f.view.Type("Text1", "1.75");
+    f.view.Tick("Option1", true);
+    f.presenter.Click("Command9");
+    f.view.Type("Text7", "90");
+    f.view.Tick("Option4", true);
+    f.presenter.Click("Command11");
+    const std::pair<const char*, const char*> copies[] = {
+        {"CopyCalculatorResult", "1:00:00"},
+        {"CopyConverterResult", "1:45:00"},
+        {"CopyCreatorResult", "0:01:30"},
+        {"CopyCreatorValue", "1.5"},
+    };
+    for (const auto& [entry, copied] : copies) {
+        f.presenter.Click(entry);
+        EXPECT_EQ(f.view.Clipboard(), copied) << entry;
+    }
+}
+
+// Pastes into the calculator's sets and the Fraction Creator's reach their
+// tools through Main; other fields paste as usual.
+TEST(MainPresenter, HandsPastesToTheTools) {
+    Fixture f;
+    EXPECT_TRUE(f.presenter.Paste("Display(3)", "0:45:30"));
+    EXPECT_EQ(f.view.Text("Display(5)"), "30");
+    EXPECT_TRUE(f.presenter.Paste("Text6", "2h"));
+    EXPECT_EQ(f.view.Text("Text5"), "2");
+    EXPECT_FALSE(f.presenter.Paste("Text1", "1:30:00"));
+}
+
+// A tape file that could not be read is told of once, as Main loads.
+TEST(MainPresenter, TellsOfAnUnreadableTapeFileOnceAsItLoads) {
+    testing::RecordingView view{MainForm()};
+    RecordingDesktop desktop;
+    WindowSet windows{desktop};
+    MemoryTapeFile file;
+    file.SetUnreadable();
+    TapeBook tape{file};
+    MainPresenter presenter{view, windows, tape};
+    presenter.Load();
+    const std::vector<testing::RecordedBox> boxes = view.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Tape");
+    EXPECT_NE(boxes[0].text.find("tape.csv.damaged-"), std::string::npos);
+    view.Type("Display(0)", "1");
+    presenter.Click("Command1");
+    presenter.Click("Command5");
+    EXPECT_TRUE(view.TakeBoxes().empty());
 }
 
 }  // namespace

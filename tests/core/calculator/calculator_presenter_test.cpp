@@ -9,6 +9,8 @@
 
 #include "core/calculator/calculator_form.h"
 #include "core/common/messages.h"
+#include "core/platform/memory_tape_file.h"
+#include "core/tape/tape_book.h"
 #include "tests/core/support/recording_view.h"
 
 namespace tempovex {
@@ -19,7 +21,9 @@ using testing::RecordingView;
 
 struct Fixture {
     RecordingView view{CalculatorForm()};
-    CalculatorPresenter presenter{view};
+    MemoryTapeFile file;
+    TapeBook tape{file};
+    CalculatorPresenter presenter{view, tape};
 
     // "Display(0)=1" types 1 into Display(0); any other step presses the
     // button of that name.
@@ -123,6 +127,8 @@ TEST(CalculatorPresenter, ARefusalShowsItsBoxThenClearsIfItSays) {
         EXPECT_EQ(f.view.Text("Display(0)").empty(), c.clears);
         // The box says it all; nothing is announced besides.
         EXPECT_TRUE(f.view.TakeAnnouncements().empty());
+        // A refusal is no result: the Tape does not get it.
+        EXPECT_TRUE(f.tape.Entries().empty());
     }
 }
 
@@ -240,6 +246,100 @@ TEST(CalculatorPresenter, PassValueSendsTheResultToTheTop) {
     EXPECT_EQ(f.view.Text("Display(2)"), "3.333333");
     EXPECT_EQ(f.view.Text("Display(8)"), "");
     EXPECT_EQ(f.view.Text("Label2"), "");
+}
+
+TEST(CalculatorPresenter, EveryResultGoesOnTheTapeAndNothingElse) {
+    Fixture f;
+    f.Do({"Display(0)=1", "Display(1)=30", "Command1", "Display(4)=45", "Display(5)=30",
+          "Command5"});
+    f.Do({"Command6", "Display(0)=1", "Command5"});  // asks for an operator
+    f.Do({"Command3", "Display(9)=2.5", "Command5"});
+    ASSERT_EQ(f.tape.Entries().size(), 2u);
+    EXPECT_EQ(f.tape.Entries()[0].operation, "1:30:00 + 0:45:30 = 2:15:30");
+    EXPECT_EQ(f.tape.Entries()[0].result, 8130);
+    EXPECT_EQ(f.tape.Entries()[0].time, f.file.Now());
+    EXPECT_EQ(f.tape.Entries()[1].operation, "1:00:00 x 2.5 = 2:30:00");
+    // Written at once.
+    EXPECT_EQ(f.file.Replaces(), 2);
+}
+
+// "Copy As h:mm:ss" on the result copies the whole result, with every
+// decimal of its seconds even where the field cuts them; without a result
+// there is nothing to copy.
+TEST(CalculatorPresenter, CopiesTheResultWholeAsHoursMinutesAndSeconds) {
+    Fixture f;
+    f.presenter.Click("CopyCalculatorResult");
+    EXPECT_EQ(f.view.Beeps(), 1);
+    EXPECT_EQ(f.view.Clipboard(), "");
+    f.Do({"Display(2)=40", "Command4", "Display(9)=3", "Command5"});
+    EXPECT_EQ(f.view.Text("Display(8)"), "13.333333");
+    f.presenter.Click("CopyCalculatorResult");
+    EXPECT_EQ(f.view.Clipboard(), "0:00:13.3333333");
+    f.Do({"Command6", "Display(0)=25", "Command1", "Display(3)=2", "Command5",
+          "CopyCalculatorResult"});
+    EXPECT_EQ(f.view.Clipboard(), "27:00:00");
+    f.view.SetDecimalSeparator(",");
+    f.Do({"Command6", "Display(2)=1,5", "Command1", "Command5", "CopyCalculatorResult"});
+    EXPECT_EQ(f.view.Clipboard(), "0:00:01,5");
+    // Clear and Pass Value empty the result: nothing is left to copy.
+    for (const char* emptying : {"Command6", "Command7"}) {
+        f.Do({"Display(0)=1", "Command1", "Command5", emptying, "CopyCalculatorResult"});
+        EXPECT_EQ(f.view.Clipboard(), "0:00:01,5") << emptying;
+    }
+    EXPECT_EQ(f.view.Beeps(), 3);
+}
+
+// A duration pasted into a field of the first or second set fills that set
+// as if typed; a plain number pastes into the one field as before; anything
+// else is refused and changes nothing.
+TEST(CalculatorPresenter, PastingADurationFillsTheWholeSet) {
+    struct PasteCase {
+        const char* field;
+        const char* text;
+        const char* separator;
+        bool taken;
+        std::vector<std::string> first;   // Display(0..2) afterwards
+        std::vector<std::string> second;  // Display(3..5) afterwards
+        const char* refused;              // the box's text, or nullptr
+    };
+    const std::vector<std::string> before = {"7", "8", "9"};
+    const PasteCase cases[] = {
+        {"Display(0)", "1:30:00", ".", true, {"1", "30", "0"}, before, nullptr},
+        {"Display(2)", " 1:30:5\n", ".", true, {"1", "30", "5"}, before, nullptr},
+        {"Display(4)", "1h 30m 5.25s", ".", true, before, {"1", "30", "5.25"}, nullptr},
+        {"Display(5)", "2d 3h", ".", true, before, {"51", "0", "0"}, nullptr},
+        {"Display(3)", "1:30:00,5", ",", true, before, {"1", "30", "0,5"}, nullptr},
+        // The fields' lengths cut what lands, as they cut what is typed.
+        {"Display(0)", "1234:00:00", ".", true, {"123", "0", "0"}, before, nullptr},
+        {"Display(1)", "0:00:01.1234567", ".", true, {"0", "0", "1.123456"}, before, nullptr},
+        // A plain number is the field's own paste.
+        {"Display(1)", "45", ".", false, before, before, nullptr},
+        {"Display(2)", "  ", ".", false, before, before, nullptr},
+        {"Display(0)", "1:30 pm", ".", true, before, before, "Not A Duration: 1:30 pm"},
+        {"Display(5)", "-1:00:00", ".", true, before, before, "Not A Duration: -1:00:00"},
+        // Outside the two sets every paste is the field's own.
+        {"Display(9)", "1:30:00", ".", false, before, before, nullptr},
+        {"Display(6)", "1:30:00", ".", false, before, before, nullptr},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        Fixture f;
+        f.view.SetDecimalSeparator(c.separator);
+        for (int i = 0; i < 6; ++i) {
+            f.view.Type("Display(" + std::to_string(i) + ")",
+                        before[static_cast<std::size_t>(i % 3)]);
+        }
+        EXPECT_EQ(f.presenter.Paste(c.field, c.text), c.taken);
+        EXPECT_EQ((std::vector{f.view.Text("Display(0)"), f.view.Text("Display(1)"),
+                               f.view.Text("Display(2)")}),
+                  c.first);
+        EXPECT_EQ((std::vector{f.view.Text("Display(3)"), f.view.Text("Display(4)"),
+                               f.view.Text("Display(5)")}),
+                  c.second);
+        std::vector<RecordedBox> boxes;
+        if (c.refused) boxes.push_back({BoxIcon::Warning, "Reminder", c.refused});
+        EXPECT_EQ(f.view.TakeBoxes(), boxes);
+    }
 }
 
 TEST(CalculatorPresenter, ReadsAndWritesTheLocaleSeparator) {

@@ -10,6 +10,8 @@
 #include "core/fractions/converter_presenter.h"
 #include "core/fractions/creator_form.h"
 #include "core/fractions/creator_presenter.h"
+#include "core/platform/memory_tape_file.h"
+#include "core/tape/tape_book.h"
 #include "tests/core/support/recording_view.h"
 
 namespace tempovex {
@@ -18,9 +20,16 @@ namespace {
 using testing::RecordedBox;
 using testing::RecordingView;
 
+// A Tape on a file in memory, for the tools' results.
+struct MemoryTape {
+    MemoryTapeFile file;
+    TapeBook book{file};
+};
+
 TEST(ConverterPresenter, ConvertsAndClearsKeepingTheUnit) {
     RecordingView view(ConverterForm());
-    ConverterPresenter presenter(view);
+    MemoryTape tape;
+    ConverterPresenter presenter(view, tape.book);
     view.Type("Text1", "90.5");
     view.Tick("Option2", true);
     presenter.Click("Command9");
@@ -39,7 +48,8 @@ TEST(ConverterPresenter, ConvertsAndClearsKeepingTheUnit) {
 
 TEST(CreatorPresenter, CreatesAndClearsKeepingTheUnit) {
     RecordingView view(CreatorForm());
-    CreatorPresenter presenter(view);
+    MemoryTape tape;
+    CreatorPresenter presenter(view, tape.book);
     view.Type("Text7", "90");
     view.Tick("Option4", true);
     presenter.Click("Command11");
@@ -71,7 +81,8 @@ TEST(CreatorPresenter, AnnouncesTheResultInItsUnit) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.spoken);
         RecordingView view(CreatorForm());
-        CreatorPresenter presenter(view);
+        MemoryTape tape;
+        CreatorPresenter presenter(view, tape.book);
         view.Type("Text5", row.hours);
         view.Type("Text6", row.minutes);
         view.Type("Text7", row.seconds);
@@ -84,7 +95,8 @@ TEST(CreatorPresenter, AnnouncesTheResultInItsUnit) {
 
 TEST(CreatorPresenter, ShowsAnElevenCharacterExponentResult) {
     RecordingView view(CreatorForm());
-    CreatorPresenter presenter(view);
+    MemoryTape tape;
+    CreatorPresenter presenter(view, tape.book);
     view.Type("Text5", "0");
     view.Type("Text6", "0");
     view.Type("Text7", "12345e99");
@@ -111,7 +123,8 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
     for (const RefusalCase& c : converterCases) {
         SCOPED_TRACE(c.name);
         RecordingView view(ConverterForm());
-        ConverterPresenter presenter(view);
+        MemoryTape tape;
+        ConverterPresenter presenter(view, tape.book);
         for (const auto& [field, text] : c.typed) view.Type(field, text);
         if (c.unit) view.Tick(c.unit, true);
         std::string behindBox;
@@ -124,6 +137,8 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
         EXPECT_EQ(view.Text("Text1").empty(), c.clears);
         // The box is what a screen reader reads; no result is announced.
         EXPECT_TRUE(view.TakeAnnouncements().empty());
+        // A refusal is no result: the Tape does not get it.
+        EXPECT_TRUE(tape.book.Entries().empty());
     }
     const RefusalCase creatorCases[] = {
         {"fraction", {{"Text5", "1.5"}}, "Option3", messages::kNoFractionsHere, true},
@@ -133,7 +148,8 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
     for (const RefusalCase& c : creatorCases) {
         SCOPED_TRACE(c.name);
         RecordingView view(CreatorForm());
-        CreatorPresenter presenter(view);
+        MemoryTape tape;
+        CreatorPresenter presenter(view, tape.book);
         for (const auto& [field, text] : c.typed) view.Type(field, text);
         if (c.unit) view.Tick(c.unit, true);
         presenter.Click("Command11");
@@ -142,6 +158,108 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
             (std::vector<RecordedBox>{{BoxIcon::Warning, "Reminder", std::string(c.message)}}));
         EXPECT_EQ(view.Text(c.typed.front().first).empty(), c.clears);
         EXPECT_TRUE(view.TakeAnnouncements().empty());
+        EXPECT_TRUE(tape.book.Entries().empty());
+    }
+}
+
+TEST(FractionPresenters, EachResultGoesOnTheTape) {
+    RecordingView converterView(ConverterForm());
+    RecordingView creatorView(CreatorForm());
+    MemoryTape tape;
+    ConverterPresenter converter(converterView, tape.book);
+    CreatorPresenter creator(creatorView, tape.book);
+    converterView.Type("Text1", "1.75");
+    converterView.Tick("Option1", true);
+    converter.Click("Command9");
+    creatorView.Type("Text5", "1");
+    creatorView.Type("Text6", "30");
+    creatorView.Tick("Option3", true);
+    creator.Click("Command11");
+    ASSERT_EQ(tape.book.Entries().size(), 2u);
+    EXPECT_EQ(tape.book.Entries()[0].operation, "1.75 Hrs = 1:45:00");
+    EXPECT_EQ(tape.book.Entries()[0].result, 6300);
+    EXPECT_EQ(tape.book.Entries()[1].operation, "1:30:00 = 1.5 Hrs");
+    EXPECT_EQ(tape.book.Entries()[1].result, 5400);
+}
+
+// The converter's result copies as h:mm:ss; the creator's as the duration
+// it was made of, or as the fraction it shows. Nothing to copy: a beep.
+TEST(FractionPresenters, CopyTheirResultsWhole) {
+    RecordingView converterView(ConverterForm(), ",");
+    MemoryTape tape;
+    ConverterPresenter converter(converterView, tape.book);
+    converter.Click("CopyConverterResult");
+    EXPECT_EQ(converterView.Beeps(), 1);
+    converterView.Type("Text1", "90,5");
+    converterView.Tick("Option2", true);
+    converter.Click("Command9");
+    converter.Click("CopyConverterResult");
+    EXPECT_EQ(converterView.Clipboard(), "1:30:30");
+    converterView.Type("Text1", "0,0001");
+    converter.Click("Command9");
+    converter.Click("CopyConverterResult");
+    EXPECT_EQ(converterView.Clipboard(), "0:00:00,006");
+    converter.Click("Command8");
+    converter.Click("CopyConverterResult");
+    EXPECT_EQ(converterView.Beeps(), 2);
+
+    RecordingView creatorView(CreatorForm());
+    CreatorPresenter creator(creatorView, tape.book);
+    creator.Click("CopyCreatorResult");
+    creator.Click("CopyCreatorValue");
+    EXPECT_EQ(creatorView.Beeps(), 2);
+    creatorView.Type("Text5", "1");
+    creatorView.Type("Text6", "20");
+    creatorView.Tick("Option3", true);
+    creator.Click("Command11");
+    EXPECT_EQ(creatorView.Text("Text8"), "1.333333333");
+    creator.Click("CopyCreatorValue");
+    EXPECT_EQ(creatorView.Clipboard(), "1.333333333");
+    creator.Click("CopyCreatorResult");
+    EXPECT_EQ(creatorView.Clipboard(), "1:20:00");
+    // The inputs may change after Convert; the result copies as it was made.
+    creatorView.Type("Text5", "5");
+    creator.Click("CopyCreatorResult");
+    EXPECT_EQ(creatorView.Clipboard(), "1:20:00");
+    creator.Click("Command12");
+    creator.Click("CopyCreatorResult");
+    EXPECT_EQ(creatorView.Beeps(), 3);
+}
+
+TEST(CreatorPresenter, PastingADurationFillsTheWholeSet) {
+    struct PasteCase {
+        const char* field;
+        const char* text;
+        bool taken;
+        std::vector<std::string> set;  // Text5..7 afterwards
+        const char* refused;
+    };
+    const std::vector<std::string> before = {"7", "8", "9"};
+    const PasteCase cases[] = {
+        {"Text5", "1:30:00", true, {"1", "30", "0"}, nullptr},
+        {"Text7", "90m", true, {"1", "30", "0"}, nullptr},
+        {"Text6", "5400s\r\n", true, {"1", "30", "0"}, nullptr},
+        {"Text6", "1.5h", true, {"1", "30", "0"}, nullptr},
+        {"Text5", "1\u22365", true, {"1", "5", "0"}, nullptr},
+        {"Text7", "12.5", false, before, nullptr},
+        {"Text5", "soon", true, before, "Not A Duration: soon"},
+        // The input of the converter and the creator's result are not a set.
+        {"Text1", "1:30:00", false, before, nullptr},
+        {"Text8", "1:30:00", false, before, nullptr},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        RecordingView view(CreatorForm());
+        MemoryTape tape;
+        CreatorPresenter presenter(view, tape.book);
+        view.Type("Text5", before[0]);
+        view.Type("Text6", before[1]);
+        view.Type("Text7", before[2]);
+        EXPECT_EQ(presenter.Paste(c.field, c.text), c.taken);
+        EXPECT_EQ((std::vector{view.Text("Text5"), view.Text("Text6"), view.Text("Text7")}), c.set);
+        std::vector<RecordedBox> boxes;
+        if (c.refused) boxes.push_back({BoxIcon::Warning, "Reminder", c.refused});
+        EXPECT_EQ(view.TakeBoxes(), boxes);
     }
 }
 

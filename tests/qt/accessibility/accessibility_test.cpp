@@ -27,12 +27,14 @@
 
 #include "core/common/version.h"
 #include "core/platform/memory_system.h"
+#include "core/platform/memory_tape_file.h"
 #include "qt/app/about_window.h"
 #include "qt/app/main_window.h"
 #include "qt/common/form_builder.h"
 #include "qt/dates/date_window.h"
 #include "qt/dates/information_window.h"
 #include "qt/stdmil/stdmil_window.h"
+#include "qt/tape/tape_window.h"
 #include "tests/qt/support/box_closer.h"
 #include "tests/qt/support/window_test.h"
 
@@ -41,7 +43,7 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil"};
+const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape"};
 
 std::unique_ptr<QWidget> Build(const QString& name) {
     if (name == "Main") return std::make_unique<Main>();
@@ -49,6 +51,11 @@ std::unique_ptr<QWidget> Build(const QString& name) {
     if (name == "Information") return std::make_unique<Information>();
     if (name == "frmAbout") return std::make_unique<frmAbout>();
     if (name == "StdMil") return std::make_unique<StdMil>();
+    if (name == "Tape") {
+        static MemoryTapeFile file;
+        static TapeBook book(file);
+        return std::make_unique<TapeWindow>(book);
+    }
     return nullptr;
 }
 
@@ -60,7 +67,7 @@ bool IsOwnControl(const QWidget* w) {
 }
 
 // Results shown in a label rather than a field.
-const QSet<QString> kLabelResults = {"Main/Label2"};
+const QSet<QString> kLabelResults = {"Main/Label2", "Tape/TapeTotal", "Tape/TapeAverage"};
 
 // The controls a screen reader must be able to name: every field, button,
 // option, check box, list and scroll bar, whatever can take the focus

@@ -28,7 +28,7 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kOtherWindows = {"Date", "frmAbout", "StdMil", "Information"};
+const QStringList kOtherWindows = {"Date", "frmAbout", "StdMil", "Information", "Tape"};
 
 // The program's other windows that exist right now (closed ones are gone
 // once their deferred deletion has run).
@@ -139,9 +139,9 @@ class MainWindowTest : public QObject {
             {"mnuFile", "&File", {"mnuExitItem"}, {"&Exit"}},
             {"mnuOptions",
              "&Options",
-             {"StdMilItem", "DAEItem", "HFCItem"},
+             {"StdMilItem", "DAEItem", "HFCItem", "TapeItem"},
              {"&Standard\\Military Time Converter", "&Date Analysis Engine",
-              "&Hide Fraction Section"}},
+              "&Hide Fraction Section", "&Tape"}},
             {"mnuHelp", "&Help", {"mnuAboutItem"}, {"&About"}},
         };
         const QList<QAction*> bar = main.menuBar()->actions();
@@ -249,6 +249,8 @@ class MainWindowTest : public QObject {
                                << "frmAbout";
         QTest::newRow("StdMil") << "StdMilItem"
                                 << "StdMil";
+        QTest::newRow("Tape") << "TapeItem"
+                              << "Tape";
     }
     void openingAWindowAgainRaisesTheSameOne() {
         QFETCH(QString, item);
@@ -291,7 +293,8 @@ class MainWindowTest : public QObject {
             Item(main, "DAEItem")->trigger();
             Item(main, "mnuAboutItem")->trigger();
             Item(main, "StdMilItem")->trigger();
-            QCOMPARE(OtherWindows().size(), 3);
+            Item(main, "TapeItem")->trigger();
+            QCOMPARE(OtherWindows().size(), 4);
             Item(main, "mnuExitItem")->trigger();
         });
         QCOMPARE(code, 0);

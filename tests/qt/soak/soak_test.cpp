@@ -28,11 +28,12 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kWindowNames = {"Main", "Date", "Information", "frmAbout", "StdMil"};
+const QStringList kWindowNames = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape"};
 
 // Controls that hand work to other programs of the desktop (the system
-// information tool, the mail program): not for a soak.
-const QStringList kLeftAlone = {"cmdSysInfo", "Label3"};
+// information tool, the mail program) or ask where to save a file: not for a
+// soak.
+const QStringList kLeftAlone = {"cmdSysInfo", "Label3", "TapeSave"};
 
 QList<QWidget*> OurWindows() {
     QList<QWidget*> out;
@@ -115,14 +116,14 @@ class SoakTest : public QObject {
         Main main;
         main.show();
         for (int round = 0; round < 300; ++round) {
-            for (const char* item : {"DAEItem", "StdMilItem", "mnuAboutItem"}) {
+            for (const char* item : {"DAEItem", "StdMilItem", "mnuAboutItem", "TapeItem"}) {
                 Find<QAction>(&main, item)->trigger();
             }
             for (QWidget* w : OurWindows()) {
                 if (auto* info = w->findChild<QAction*>(QStringLiteral("mnuInfoItem")))
                     info->trigger();
             }
-            QCOMPARE(OurWindows().size(), 5);
+            QCOMPARE(OurWindows().size(), 6);
             for (QWidget* w : OurWindows()) {
                 if (w != &main) w->close();
             }

@@ -1,0 +1,206 @@
+#include "core/tape/tape_presenter.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/calculator/time_arithmetic.h"
+#include "core/common/messages.h"
+#include "core/common/numbers.h"
+#include "core/common/spoken.h"
+#include "core/tape/duration_forms.h"
+#include "core/tape/tape_entry.h"
+
+namespace tempovex {
+
+namespace {
+
+constexpr std::string_view kList = "TapeList";
+constexpr std::string_view kTotal = "TapeTotal";
+constexpr std::string_view kAverage = "TapeAverage";
+constexpr std::string_view kNotice = "TapeNotice";
+
+constexpr std::string_view kNoEntries = "no entries";
+constexpr std::string_view kSaveTitle = "Save Tape As";
+
+// "Total: 2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec".
+std::string FiguresText(std::string_view what, double seconds, std::string_view separator) {
+    return std::string(what) + ": " + FormsLine(FormsOf(seconds, separator));
+}
+
+// "Total 2 hours 15 minutes 30 seconds", as a screen reader says a result.
+std::string SpokenFigures(std::string_view what, double seconds, std::string_view separator) {
+    const SplitTime split = SplitTotalSeconds(seconds);
+    return std::string(what) + " " +
+           SpokenDuration(NumberText(split.hours, separator), IntegerText(split.minutes),
+                          NumberText(split.seconds, separator));
+}
+
+std::string NoticeText(const TapeBook& book) {
+    std::vector<std::string> said;
+    if (book.LimitReached()) {
+        said.push_back("The Tape keeps the newest " +
+                       IntegerText(static_cast<std::int64_t>(kTapeLimit)) +
+                       " entries; the oldest have gone.");
+    }
+    if (book.Stopped()) {
+        said.emplace_back(
+            "The Tape's file could not be read or moved aside: nothing is saved until the "
+            "program is started again.");
+    } else if (book.Unsaved()) {
+        said.emplace_back("The latest change is not saved yet; it is saved with the next.");
+    }
+    std::string text;
+    for (const std::string& line : said) text += (text.empty() ? "" : " ") + line;
+    return text;
+}
+
+}  // namespace
+
+TapePresenter::TapePresenter(View& view, TapeBook& book) : Presenter(view), book_(book) {
+    book_.Listen(*this);
+}
+
+TapePresenter::~TapePresenter() {
+    book_.Forget(*this);
+}
+
+void TapePresenter::Load() {
+    // What another running copy has written since this one last wrote.
+    book_.Reload();
+    Refresh(-1);
+    TellTapeNotice(book_, view());
+}
+
+void TapePresenter::Click(std::string_view control) {
+    if (control == "TapeCopy") TapeCopyClick();
+    if (control == "TapeSave") TapeSaveClick();
+    if (control == "TapeDelete") TapeDeleteClick();
+    if (control == "TapeClear") TapeClearClick();
+    if (control == "TapeSelectAll") TapeSelectAllClick();
+}
+
+void TapePresenter::TapeChanged() {
+    Refresh(std::exchange(inView_, -1));
+}
+
+void TapePresenter::Refresh(int inView) {
+    View& v = view();
+    const std::string separator = v.DecimalSeparator();
+    const std::vector<TapeEntry>& entries = book_.Entries();
+
+    // The selected rows are found again by what they hold: entries of
+    // another copy may have come in between them.
+    std::vector<TapeEntry> selected;
+    for (int row : v.SelectedEntries(kList)) {
+        if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
+            selected.push_back(shown_[static_cast<std::size_t>(row)]);
+        }
+    }
+
+    std::vector<std::string> lines;
+    lines.reserve(entries.size());
+    for (const TapeEntry& entry : entries) lines.push_back(EntryLine(entry, separator));
+    const std::vector<std::string_view> rows(lines.begin(), lines.end());
+    v.SetEntries(kList, rows);
+
+    // Both lists keep the order of time; a selected entry that has gone is
+    // passed by.
+    std::vector<int> reselected;
+    std::size_t from = 0;
+    for (const TapeEntry& entry : selected) {
+        for (std::size_t i = from; i < entries.size(); ++i) {
+            if (entries[i] == entry) {
+                reselected.push_back(static_cast<int>(i));
+                from = i + 1;
+                break;
+            }
+        }
+    }
+    if (!reselected.empty()) v.SelectEntries(kList, reselected);
+    shown_ = entries;
+
+    if (!entries.empty()) {
+        const int last = static_cast<int>(entries.size()) - 1;
+        v.ShowEntry(kList, inView < 0 || inView > last ? last : inView);
+    }
+
+    const double total = book_.Total();
+    v.SetText(kTotal, FiguresText("Total", total, separator));
+    v.SetSpokenName(kTotal, SpokenFigures("Total", total, separator));
+    if (const std::optional<double> average = book_.Average()) {
+        v.SetText(kAverage, FiguresText("Average", *average, separator));
+        v.SetSpokenName(kAverage, SpokenFigures("Average", *average, separator));
+    } else {
+        const std::string none = "Average: " + std::string(kNoEntries);
+        v.SetText(kAverage, none);
+        v.SetSpokenName(kAverage, none);
+    }
+
+    const std::string notice = NoticeText(book_);
+    v.SetText(kNotice, notice);
+    v.SetVisible(kNotice, !notice.empty());
+}
+
+void TapePresenter::TapeCopyClick() {
+    View& v = view();
+    const std::vector<TapeEntry>& entries = book_.Entries();
+    if (entries.empty()) return v.Beep();
+    std::vector<int> rows = v.SelectedEntries(kList);
+    if (rows.empty()) {
+        for (std::size_t i = 0; i < entries.size(); ++i) rows.push_back(static_cast<int>(i));
+    }
+    const std::string separator = v.DecimalSeparator();
+    std::string text;
+    for (int row : rows) {
+        if (row < 0 || static_cast<std::size_t>(row) >= entries.size()) continue;
+        if (!text.empty()) text += '\n';
+        text += EntryLine(entries[static_cast<std::size_t>(row)], separator);
+    }
+    v.CopyText(text);
+}
+
+void TapePresenter::TapeSaveClick() {
+    View& v = view();
+    const std::string path = v.AskSavePath(kSaveTitle, kTapeFileName);
+    if (!path.empty()) SaveTapeAs(path);
+}
+
+void TapePresenter::SaveTapeAs(std::string_view path) {
+    if (book_.SaveAs(path)) return;
+    view().ShowBox(BoxIcon::Warning, messages::kTapeTitle,
+                   std::string(messages::kTapeNotSavedAs) + "\n" + std::string(path));
+}
+
+void TapePresenter::TapeDeleteClick() {
+    View& v = view();
+    const std::vector<int> rows = v.SelectedEntries(kList);
+    if (rows.empty()) return v.Beep();
+    std::vector<std::size_t> positions;
+    for (int row : rows) {
+        if (row >= 0) positions.push_back(static_cast<std::size_t>(row));
+    }
+    // The list shows where the first of them was.
+    inView_ = rows.front();
+    v.SelectEntries(kList, {});
+    book_.Delete(positions);
+    inView_ = -1;
+    TellTapeNotice(book_, v);
+}
+
+void TapePresenter::TapeClearClick() {
+    View& v = view();
+    if (book_.Entries().empty()) return v.Beep();
+    if (!v.Confirm(BoxIcon::Question, messages::kTapeTitle, messages::kClearTape)) return;
+    book_.Clear();
+    TellTapeNotice(book_, v);
+}
+
+void TapePresenter::TapeSelectAllClick() {
+    std::vector<int> rows(book_.Entries().size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
+    view().SelectEntries(kList, rows);
+}
+
+}  // namespace tempovex

@@ -1,0 +1,50 @@
+// The Tape window's handlers. The window shows the book's entries as they
+// come and go, their total and average in every form, and a notice when the
+// oldest went to keep the limit or the Tape could not be saved; Copy, Save
+// As, Delete and Clear work on the book.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/common/presenter.h"
+#include "core/tape/tape_book.h"
+
+namespace tempovex {
+
+class TapePresenter : public Presenter, private TapeListener {
+  public:
+    TapePresenter(View& view, TapeBook& book);
+    ~TapePresenter() override;
+
+    void Load() override;
+    void Click(std::string_view control) override;
+
+    // The selected entries, or all when none is selected, one a line.
+    void TapeCopyClick();
+    // The whole Tape as a CSV file where the user chooses.
+    void TapeSaveClick();
+    // Writes the whole Tape to the path the user chose; a box says so when
+    // it cannot be written.
+    void SaveTapeAs(std::string_view path);
+    void TapeDeleteClick();
+    // Asks first.
+    void TapeClearClick();
+    void TapeSelectAllClick();
+
+  private:
+    void TapeChanged() override;
+    // The list, the figures and the notice as the book has them now; the
+    // entries that were selected stay selected, and the row at inView (the
+    // newest where it is negative) is scrolled into view.
+    void Refresh(int inView);
+
+    TapeBook& book_;
+    // The entries as the list shows them, row by row.
+    std::vector<TapeEntry> shown_;
+    // Where the list is to show once the book tells of a change: -1 for
+    // the newest entry.
+    int inView_ = -1;
+};
+
+}  // namespace tempovex

@@ -1,0 +1,11 @@
+#include "qt/tape/tape_window.h"
+
+#include "core/tape/tape_form.h"
+
+namespace tempovex {
+
+TapeWindow::TapeWindow(TapeBook& book) : FormWindow(TapeForm()), presenter_(view(), book) {
+    Attach(presenter_);
+}
+
+}  // namespace tempovex

@@ -1,0 +1,23 @@
+// The Tape window, built from its form; every handler is the presenter's,
+// which shows the program's one Tape as it changes.
+#pragma once
+
+#include "core/tape/tape_book.h"
+#include "core/tape/tape_presenter.h"
+#include "qt/common/form_window.h"
+
+namespace tempovex {
+
+class TapeWindow : public FormWindow {
+    Q_OBJECT
+  public:
+    // book must outlive the window.
+    explicit TapeWindow(TapeBook& book);
+
+    TapePresenter& presenter() { return presenter_; }
+
+  private:
+    TapePresenter presenter_;
+};
+
+}  // namespace tempovex

@@ -1,0 +1,250 @@
+// The Tape window's handlers through a recording window, on a Tape whose
+// file is in memory: the list and the figures as entries come and go, Copy,
+// Save As, Delete, Clear and their boxes, and the notices.
+#include "core/tape/tape_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/common/messages.h"
+#include "core/platform/memory_tape_file.h"
+#include "core/tape/tape_csv.h"
+#include "core/tape/tape_entry.h"
+#include "core/tape/tape_form.h"
+#include "tests/core/support/recording_view.h"
+
+namespace tempovex {
+namespace {
+
+using testing::RecordedBox;
+using testing::RecordingView;
+
+constexpr std::int64_t kStart = 1714564800;  // 2024-05-01T12:00:00Z
+
+TapeEntry Entry(std::int64_t second, double result) {
+    return {kStart + second, "entry " + std::to_string(second), result};
+}
+
+std::vector<TapeEntry> OnFile(const MemoryTapeFile& file) {
+    if (!file.Bytes()) return {};
+    TapeReading reading = ReadTapeCsv(*file.Bytes());
+    auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
+    return entries ? *entries : std::vector<TapeEntry>{};
+}
+
+struct Fixture {
+    explicit Fixture(std::vector<TapeEntry> entries = {}, std::string separator = ".") {
+        if (!entries.empty()) file.SetBytes(TapeCsv(entries));
+        book = std::make_unique<TapeBook>(file);
+        view = std::make_unique<RecordingView>(TapeForm(), std::move(separator));
+        presenter = std::make_unique<TapePresenter>(*view, *book);
+        presenter->Load();
+    }
+    std::vector<std::string> Rows() const { return view->State("TapeList").entries; }
+    std::string Line(const TapeEntry& entry) const {
+        return EntryLine(entry, view->DecimalSeparator());
+    }
+
+    MemoryTapeFile file;
+    std::unique_ptr<TapeBook> book;
+    std::unique_ptr<RecordingView> view;
+    std::unique_ptr<TapePresenter> presenter;
+};
+
+TEST(TapePresenter, ListsEveryEntryNewestLastWithTheirTotalAndAverage) {
+    Fixture f({Entry(0, 5400), Entry(1, 3600)});
+    EXPECT_EQ(f.Rows(), (std::vector{f.Line(Entry(0, 5400)), f.Line(Entry(1, 3600))}));
+    EXPECT_EQ(f.Rows()[0], "entry 0  [1:30:00; 1.5 Hrs; 90 Min; 5400 Sec]");
+    EXPECT_EQ(f.view->State("TapeList").shown, 1);
+    EXPECT_EQ(f.view->Text("TapeTotal"), "Total: 2:30:00; 2.5 Hrs; 150 Min; 9000 Sec");
+    EXPECT_EQ(f.view->State("TapeTotal").spoken, "Total 2 hours 30 minutes 0 seconds");
+    EXPECT_EQ(f.view->Text("TapeAverage"), "Average: 1:15:00; 1.25 Hrs; 75 Min; 4500 Sec");
+    EXPECT_EQ(f.view->State("TapeAverage").spoken, "Average 1 hour 15 minutes 0 seconds");
+    EXPECT_FALSE(f.view->Visible("TapeNotice"));
+    EXPECT_TRUE(f.view->TakeBoxes().empty());
+
+    // Numbers in the user's locale.
+    Fixture comma({Entry(0, 90.5)}, ",");
+    EXPECT_EQ(comma.view->Text("TapeTotal"),
+              "Total: 0:01:30,5; 0,025138889 Hrs; 1,508333333 Min; 90,5 Sec (90 whole)");
+
+    // An empty Tape shows what its form starts with.
+    Fixture empty;
+    EXPECT_TRUE(empty.Rows().empty());
+    for (const char* figures : {"TapeTotal", "TapeAverage"}) {
+        const Control* c = FindControl(TapeForm(), figures);
+        EXPECT_EQ(empty.view->Text(figures), c->caption);
+        EXPECT_EQ(empty.view->State(figures).spoken, c->spoken);
+    }
+    EXPECT_EQ(empty.view->Text("TapeTotal"), "Total: 0:00:00; 0 Hrs; 0 Min; 0 Sec");
+    EXPECT_EQ(empty.view->Text("TapeAverage"), "Average: no entries");
+}
+
+// An entry that comes while the window is open shows at once, in view, and
+// the entries the user had selected stay selected.
+TEST(TapePresenter, AnEntryThatComesShowsAtOnceAndTheSelectionStays) {
+    Fixture f({Entry(0, 60), Entry(1, 60), Entry(2, 60)});
+    f.view->Select("TapeList", {0, 2});
+    f.book->Add(Entry(3, 120));
+    EXPECT_EQ(f.Rows().size(), 4u);
+    EXPECT_EQ(f.Rows().back(), f.Line(Entry(3, 120)));
+    EXPECT_EQ(f.view->State("TapeList").shown, 3);
+    EXPECT_EQ(f.view->SelectedEntries("TapeList"), (std::vector{0, 2}));
+    EXPECT_EQ(f.view->Text("TapeTotal"), "Total: 0:05:00; 0.083333333 Hrs; 5 Min; 300 Sec");
+
+    // Another copy's entry, older than the selected ones, lands between
+    // them: the same entries stay selected, one row further down.
+    TapeBook other(f.file);
+    other.Add({kStart - 10, "other copy", 30});
+    f.book->Add(Entry(4, 1));
+    ASSERT_EQ(f.Rows().size(), 6u);
+    EXPECT_EQ(f.Rows().front(), f.Line({kStart - 10, "other copy", 30}));
+    EXPECT_EQ(f.view->SelectedEntries("TapeList"), (std::vector{1, 3}));
+}
+
+TEST(TapePresenter, CopyPutsTheSelectedEntriesOrAllOneALine) {
+    Fixture f({Entry(0, 60), Entry(1, 120), Entry(2, 180)});
+    f.presenter->Click("TapeCopy");
+    EXPECT_EQ(f.view->Clipboard(),
+              f.Line(Entry(0, 60)) + "\n" + f.Line(Entry(1, 120)) + "\n" + f.Line(Entry(2, 180)));
+    f.view->Select("TapeList", {0, 2});
+    f.presenter->Click("TapeCopy");
+    EXPECT_EQ(f.view->Clipboard(), f.Line(Entry(0, 60)) + "\n" + f.Line(Entry(2, 180)));
+    EXPECT_EQ(f.view->Beeps(), 0);
+
+    Fixture empty;
+    empty.presenter->Click("TapeCopy");
+    EXPECT_EQ(empty.view->Clipboard(), "");
+    EXPECT_EQ(empty.view->Beeps(), 1);
+}
+
+TEST(TapePresenter, SelectAllSelectsEveryRow) {
+    Fixture f({Entry(0, 60), Entry(1, 120), Entry(2, 180)});
+    f.presenter->Click("TapeSelectAll");
+    EXPECT_EQ(f.view->SelectedEntries("TapeList"), (std::vector{0, 1, 2}));
+}
+
+TEST(TapePresenter, DeleteTakesTheSelectedEntriesFromTheTapeAndItsFile) {
+    Fixture f({Entry(0, 60), Entry(1, 120), Entry(2, 180), Entry(3, 240)});
+    f.presenter->Click("TapeDelete");
+    EXPECT_EQ(f.view->Beeps(), 1);  // nothing selected
+    EXPECT_EQ(f.Rows().size(), 4u);
+
+    f.view->Select("TapeList", {1, 2});
+    f.presenter->Click("TapeDelete");
+    EXPECT_EQ(f.Rows(), (std::vector{f.Line(Entry(0, 60)), f.Line(Entry(3, 240))}));
+    EXPECT_EQ(OnFile(f.file), (std::vector{Entry(0, 60), Entry(3, 240)}));
+    EXPECT_TRUE(f.view->SelectedEntries("TapeList").empty());
+    // The list stays where the deleted rows were.
+    EXPECT_EQ(f.view->State("TapeList").shown, 1);
+    EXPECT_EQ(f.view->Text("TapeTotal"), "Total: 0:05:00; 0.083333333 Hrs; 5 Min; 300 Sec");
+}
+
+TEST(TapePresenter, ClearAsksFirst) {
+    Fixture f({Entry(0, 60), Entry(1, 120)});
+    f.view->AnswerConfirm(false);
+    f.presenter->Click("TapeClear");
+    const RecordedBox asked{BoxIcon::Question, "Tape", std::string(messages::kClearTape)};
+    EXPECT_EQ(f.view->TakeBoxes(), std::vector{asked});
+    EXPECT_EQ(f.Rows().size(), 2u);
+    EXPECT_EQ(OnFile(f.file).size(), 2u);
+
+    f.view->AnswerConfirm(true);
+    f.presenter->Click("TapeClear");
+    EXPECT_EQ(f.view->TakeBoxes(), std::vector{asked});
+    EXPECT_TRUE(f.Rows().empty());
+    EXPECT_TRUE(OnFile(f.file).empty());
+    EXPECT_EQ(f.view->Text("TapeAverage"), "Average: no entries");
+
+    // Nothing to clear: no question, a beep.
+    f.presenter->Click("TapeClear");
+    EXPECT_TRUE(f.view->TakeBoxes().empty());
+    EXPECT_EQ(f.view->Beeps(), 1);
+}
+
+TEST(TapePresenter, SaveAsWritesTheWholeTapeWhereTheUserChose) {
+    Fixture f({Entry(0, 60), Entry(1, 120)});
+    f.view->Select("TapeList", {0});
+    f.view->AnswerSavePath("");
+    f.presenter->Click("TapeSave");
+    EXPECT_TRUE(f.file.Saved().empty());
+    EXPECT_EQ(f.view->Log().back(), "AskSavePath Save Tape As tape.csv");
+
+    f.view->AnswerSavePath("/home/user/week.csv");
+    f.presenter->Click("TapeSave");
+    EXPECT_EQ(f.file.Saved().at("/home/user/week.csv"),
+              TapeCsv(std::vector{Entry(0, 60), Entry(1, 120)}));
+    EXPECT_TRUE(f.view->TakeBoxes().empty());
+
+    f.file.FailWrites(true);
+    f.presenter->Click("TapeSave");
+    EXPECT_EQ(f.view->TakeBoxes(),
+              (std::vector<RecordedBox>{{BoxIcon::Warning, "Tape",
+                                         "The Tape could not be saved as:\n/home/user/week.csv"}}));
+}
+
+TEST(TapePresenter, TheNoticeSaysWhenTheOldestWentOrNothingWasSaved) {
+    std::vector<TapeEntry> full;
+    for (std::size_t i = 0; i < kTapeLimit; ++i) full.push_back(Entry(static_cast<int>(i), 1));
+    Fixture f(full);
+    EXPECT_FALSE(f.view->Visible("TapeNotice"));
+    f.book->Add(Entry(kTapeLimit, 1));
+    EXPECT_TRUE(f.view->Visible("TapeNotice"));
+    EXPECT_EQ(f.view->Text("TapeNotice"),
+              "The Tape keeps the newest 10000 entries; the oldest have gone.");
+    EXPECT_EQ(f.Rows().size(), kTapeLimit);
+
+    f.file.HoldLockElsewhere(true);
+    f.view->Select("TapeList", {0});
+    f.presenter->Click("TapeDelete");
+    EXPECT_EQ(f.view->Text("TapeNotice"),
+              "The Tape keeps the newest 10000 entries; the oldest have gone. The latest change "
+              "is not saved yet; it is saved with the next.");
+    f.file.HoldLockElsewhere(false);
+    f.view->AnswerConfirm(true);
+    f.presenter->Click("TapeClear");
+    EXPECT_FALSE(f.view->Visible("TapeNotice"));
+}
+
+// The box about a file that could not be read comes once, from the window
+// that meets it first.
+TEST(TapePresenter, TellsOfAnUnreadableFileOnce) {
+    MemoryTapeFile file;
+    file.SetBytes("not a tape");
+    TapeBook book(file);
+    RecordingView first(TapeForm());
+    TapePresenter presenter(first, book);
+    presenter.Load();
+    const std::vector<RecordedBox> boxes = first.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(boxes[0].title, "Tape");
+    EXPECT_EQ(boxes[0].text,
+              "The Tape's file could not be read (line 1), so it is kept, unchanged, as:\n"
+              "/memory/tempovex/tape.csv.damaged-20240501T120000Z\n\n"
+              "A new tape file is started in its place.");
+    RecordingView second(TapeForm());
+    TapePresenter again(second, book);
+    again.Load();
+    EXPECT_TRUE(second.TakeBoxes().empty());
+}
+
+TEST(TapePresenter, StopsListeningOnceGone) {
+    MemoryTapeFile file;
+    TapeBook book(file);
+    {
+        RecordingView view(TapeForm());
+        TapePresenter presenter(view, book);
+        presenter.Load();
+    }
+    book.Add(Entry(0, 1));  // no window left to tell
+    EXPECT_EQ(book.Entries().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tempovex

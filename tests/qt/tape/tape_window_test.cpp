@@ -1,0 +1,380 @@
+// The Tape window and the whole-duration copy and paste, on the real
+// widgets: Main's results land in an open Tape window, its keys and buttons,
+// the Clear box answered both ways, Save As; the results' context menus and
+// Ctrl+V of a duration into a set of fields. Each test has a data folder of
+// its own ($XDG_DATA_HOME).
+#include "qt/tape/tape_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <variant>
+
+#include "core/common/messages.h"
+#include "core/tape/tape_csv.h"
+#include "core/tape/tape_entry.h"
+#include "qt/app/main_window.h"
+#include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/window_test.h"
+
+using namespace tempovex;
+using namespace tempovex::testing;
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList Rows(const QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+}
+
+// Records the titles of the file dialogs that appear.
+class DialogWatch : public QObject {
+  public:
+    DialogWatch() { qApp->installEventFilter(this); }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched)) titles << dialog->windowTitle();
+        }
+        return false;
+    }
+};
+
+// Opens the control's context menu as a right click does and chooses the
+// entry of that name; the captions of every entry it had.
+QStringList ChooseFromContextMenu(QWidget* control, const QString& entry) {
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            captions << action->text();
+            if (action->objectName() == entry) chosen = action;
+        }
+        menu->close();
+        if (chosen) chosen->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            control->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(control, &event);
+    return captions;
+}
+
+}  // namespace
+
+class TapeWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<Main> main_;
+
+    QLineEdit* Field(const char* name) { return Find<QLineEdit>(main_.get(), name); }
+    void Press(const char* name) { Click(Find<QPushButton>(main_.get(), name)); }
+    QString TapePath() const { return home_->path() + QStringLiteral("/tempovex/tape.csv"); }
+    std::vector<TapeEntry> OnFile() const {
+        QFile file(TapePath());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        TapeReading reading = ReadTapeCsv(file.readAll().toStdString());
+        auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
+        return entries ? *entries : std::vector<TapeEntry>{};
+    }
+
+    TapeWindow* OpenTape() {
+        Find<QAction>(main_.get(), "TapeItem")->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* tape = qobject_cast<TapeWindow*>(w)) return tape;
+        }
+        qFatal("no Tape window");
+    }
+
+    // A result of the Fraction Converter: value minutes.
+    void Convert(const QString& value) {
+        Type(Field("Text1"), value);
+        Click(Find<QRadioButton>(main_.get(), "Option2"));
+        Press("Command9");
+    }
+
+  private slots:
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid());
+        qputenv("XDG_DATA_HOME", home_->path().toLocal8Bit());
+        QLocale::setDefault(QLocale::c());
+        main_ = std::make_unique<Main>();
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    }
+    void cleanup() {
+        main_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        home_.reset();
+    }
+
+    void resultsFromMainLandInTheOpenTapeWindow() {
+        TapeWindow* tape = OpenTape();
+        QVERIFY(QTest::qWaitForWindowExposed(tape));
+        QCOMPARE(tape->windowTitle(), QStringLiteral("Tape"));
+        auto* list = Find<QListWidget>(tape, "TapeList");
+        auto* total = Find<QLabel>(tape, "TapeTotal");
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(total->text(), QStringLiteral("Total: 0:00:00; 0 Hrs; 0 Min; 0 Sec"));
+
+        Type(Field("Display(0)"), "1");
+        Type(Field("Display(1)"), "30");
+        Press("Command1");
+        Type(Field("Display(4)"), "45");
+        Type(Field("Display(5)"), "30");
+        Press("Command5");
+        Type(Field("Text1"), "1.75");
+        Click(Find<QRadioButton>(main_.get(), "Option1"));
+        Press("Command9");
+        Type(Field("Text5"), "1");
+        Type(Field("Text6"), "30");
+        Click(Find<QRadioButton>(main_.get(), "Option3"));
+        Press("Command11");
+        {
+            // A refusal is no entry.
+            BoxCloser boxes;
+            Press("Command6");
+            Type(Field("Display(0)"), "1");
+            Press("Command4");
+            Type(Field("Display(9)"), "0");
+            Press("Command5");
+            QCOMPARE(boxes.Take().size(), 1);
+        }
+        QCOMPARE(Rows(list),
+                 (QStringList{"1:30:00 + 0:45:30 = 2:15:30  [2:15:30; 2.258333333 Hrs; 135.5 Min; "
+                              "8130 Sec]",
+                              "1.75 Hrs = 1:45:00  [1:45:00; 1.75 Hrs; 105 Min; 6300 Sec]",
+                              "1:30:00 = 1.5 Hrs  [1:30:00; 1.5 Hrs; 90 Min; 5400 Sec]"}));
+        QCOMPARE(total->text(), QStringLiteral("Total: 5:30:30; 5.508333333 Hrs; 330.5 Min; "
+                                               "19830 Sec"));
+        QCOMPARE(total->accessibleName(), QStringLiteral("Total 5 hours 30 minutes 30 seconds"));
+        QCOMPARE(OnFile().size(), std::size_t{3});
+
+        // The newest stays in view as the list grows.
+        for (int i = 1; i <= 30; ++i) Convert(QString::number(i));
+        QCOMPARE(list->count(), 33);
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(32))));
+        QVERIFY(!Find<QLabel>(tape, "TapeNotice")->isVisible());
+    }
+
+    // A tape file that cannot be read is told of once, as the program
+    // starts, and moved aside.
+    void anUnreadableTapeFileIsToldOfOnceAtStart() {
+        {
+            QVERIFY(QDir().mkpath(home_->path() + QStringLiteral("/tempovex")));
+            QFile file(TapePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a tape\n");
+        }
+        BoxCloser boxes;
+        Main second;
+        second.show();
+        const QList<SeenBox> seen = boxes.Take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("Tape"));
+        QCOMPARE(seen[0].icon, QMessageBox::Warning);
+        QVERIFY2(seen[0].text.startsWith(Q(messages::kTapeUnreadable)), qPrintable(seen[0].text));
+        QVERIFY2(seen[0].text.contains(TapePath() + ".damaged-"), qPrintable(seen[0].text));
+        QVERIFY(!QFile::exists(TapePath()));
+        Find<QAction>(&second, "TapeItem")->trigger();
+        QTest::qWait(0);
+        QCOMPARE(boxes.Count(), 0);
+        QCOMPARE(boxes.Unexpected(), 0);
+    }
+
+    void keysCopySelectAllAndDelete() {
+        for (const char* minutes : {"1", "2", "3"}) Convert(minutes);
+        TapeWindow* tape = OpenTape();
+        QVERIFY(QTest::qWaitForWindowActive(tape));
+        auto* list = Find<QListWidget>(tape, "TapeList");
+        QCOMPARE(QApplication::focusWidget(), list);
+        const QStringList rows = Rows(list);
+        QCOMPARE(rows.size(), 3);
+
+        // Nothing selected: Ctrl+C copies every entry, one a line.
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), rows.join('\n'));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), rows[1]);
+        Click(Find<QPushButton>(tape, "TapeCopy"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), rows[1]);
+
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(Rows(list), (QStringList{rows[0], rows[2]}));
+        QCOMPARE(OnFile().size(), std::size_t{2});
+
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(list->selectedItems().size(), 2);
+        Click(Find<QPushButton>(tape, "TapeDelete"));
+        QCOMPARE(list->count(), 0);
+        QVERIFY(OnFile().empty());
+    }
+
+    void clearAsksFirst() {
+        for (const char* minutes : {"1", "2"}) Convert(minutes);
+        TapeWindow* tape = OpenTape();
+        auto* list = Find<QListWidget>(tape, "TapeList");
+        auto* clear = Find<QPushButton>(tape, "TapeClear");
+        {
+            // Cancel: the box loses its OK before the closer comes to it.
+            BoxCloser boxes;
+            boxes.OnBox([](const SeenBox&) {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+                box->removeButton(box->button(QMessageBox::Ok));
+                cancel->click();
+            });
+            Click(clear);
+            const QList<SeenBox> seen = boxes.Take();
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen[0].title, QStringLiteral("Tape"));
+            QCOMPARE(seen[0].text, Q(messages::kClearTape));
+            QCOMPARE(seen[0].icon, QMessageBox::Question);
+            QCOMPARE(seen[0].buttons, (QStringList{"OK", "Cancel"}));
+        }
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(OnFile().size(), std::size_t{2});
+        {
+            BoxCloser boxes;
+            Click(clear);
+            QCOMPARE(boxes.Take().size(), 1);
+            QCOMPARE(boxes.Unexpected(), 0);
+        }
+        QCOMPARE(list->count(), 0);
+        QVERIFY(OnFile().empty());
+        QVERIFY(QFile::exists(TapePath()));
+    }
+
+    void saveAsAsksWhereAndWritesTheWholeTape() {
+        Convert("90");
+        TapeWindow* tape = OpenTape();
+        {
+            // The real save dialog comes up, titled for the Tape; closed
+            // without a choice, nothing is written.
+            DialogWatch dialogs;
+            BoxCloser boxes;
+            Click(Find<QPushButton>(tape, "TapeSave"));
+            QCOMPARE(dialogs.titles, QStringList{"Save Tape As"});
+            QCOMPARE(boxes.Unexpected(), 1);
+        }
+        const QString path = home_->path() + QStringLiteral("/week.csv");
+        tape->presenter().SaveTapeAs(path.toStdString());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), TapeCsv(OnFile()));
+        {
+            BoxCloser boxes;
+            tape->presenter().SaveTapeAs(home_->path().toStdString());
+            const QList<SeenBox> seen = boxes.Take();
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen[0].text, Q(messages::kTapeNotSavedAs) + "\n" + home_->path());
+            QCOMPARE(seen[0].icon, QMessageBox::Warning);
+        }
+    }
+
+    // The results' context menus copy them whole; Ctrl+C in a result field
+    // still copies what is selected there.
+    void resultsCopyWholeFromTheirContextMenus() {
+        Type(Field("Display(2)"), "40");
+        Press("Command4");
+        Type(Field("Display(9)"), "3");
+        Press("Command5");
+        QCOMPARE(Field("Display(8)")->text(), QStringLiteral("13.333333"));
+        for (const char* result : {"Display(6)", "Display(7)", "Display(8)"}) {
+            QGuiApplication::clipboard()->clear();
+            const QStringList entries =
+                ChooseFromContextMenu(Field(result), QStringLiteral("CopyCalculatorResult"));
+            // After the field's own Copy and Select All.
+            QCOMPARE(entries.size(), 3);
+            QCOMPARE(entries.last(), QStringLiteral("Copy As h:mm:ss"));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0:00:13.3333333"));
+        }
+        Field("Display(8)")->setFocus();
+        Field("Display(8)")->selectAll();
+        QTest::keyClick(Field("Display(8)"), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("13.333333"));
+
+        Convert("90.5");
+        ChooseFromContextMenu(Field("Text3"), QStringLiteral("CopyConverterResult"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1:30:30"));
+
+        Type(Field("Text5"), "1");
+        Type(Field("Text6"), "20");
+        Click(Find<QRadioButton>(main_.get(), "Option3"));
+        Press("Command11");
+        const QStringList entries =
+            ChooseFromContextMenu(Field("Text8"), QStringLiteral("CopyCreatorValue"));
+        QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"Copy As h:mm:ss", "Copy Value"}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.333333333"));
+        ChooseFromContextMenu(Field("Text8"), QStringLiteral("CopyCreatorResult"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1:20:00"));
+    }
+
+    void aPastedDurationFillsTheWholeSet() {
+        const auto paste = [](QLineEdit* field, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        };
+        const auto texts = [this](std::initializer_list<const char*> names) {
+            QStringList out;
+            for (const char* name : names) out << Field(name)->text();
+            return out;
+        };
+        paste(Field("Display(1)"), "1:30:00");
+        QCOMPARE(texts({"Display(0)", "Display(1)", "Display(2)"}), (QStringList{"1", "30", "0"}));
+        // The fields' lengths cut what lands.
+        paste(Field("Display(5)"), "0:00:01.1234567");
+        QCOMPARE(texts({"Display(3)", "Display(4)", "Display(5)"}),
+                 (QStringList{"0", "0", "1.123456"}));
+        // A plain number pastes into the one field, where the cursor is.
+        Type(Field("Display(4)"), "1");
+        paste(Field("Display(4)"), "5");
+        QCOMPARE(texts({"Display(3)", "Display(4)", "Display(5)"}),
+                 (QStringList{"0", "15", "1.123456"}));
+        {
+            BoxCloser boxes;
+            paste(Field("Display(0)"), "tomorrow\n");
+            const QList<SeenBox> seen = boxes.Take();
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen[0].title, QStringLiteral("Reminder"));
+            QCOMPARE(seen[0].text, QStringLiteral("Not A Duration: tomorrow"));
+            QCOMPARE(seen[0].icon, QMessageBox::Warning);
+        }
+        QCOMPARE(texts({"Display(0)", "Display(1)", "Display(2)"}), (QStringList{"1", "30", "0"}));
+
+        paste(Field("Text6"), "2d 3h");
+        QCOMPARE(texts({"Text5", "Text6", "Text7"}), (QStringList{"51", "0", "0"}));
+    }
+};
+
+QTEST_MAIN(TapeWindowTest)
+#include "tape_window_test.moc"

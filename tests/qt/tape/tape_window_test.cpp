@@ -248,9 +248,10 @@ class TapeWindowTest : public QObject {
             BoxCloser boxes;
             boxes.OnBox([](const SeenBox&) {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                QAbstractButton* cancel = box->button(QMessageBox::Cancel);
-                box->removeButton(box->button(QMessageBox::Ok));
-                cancel->click();
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                box->removeButton(ok);
+                delete ok;
+                box->button(QMessageBox::Cancel)->click();
             });
             Click(clear);
             const QList<SeenBox> seen = boxes.Take();

@@ -123,8 +123,16 @@ void FormWindow::ShowContextMenu(const std::string& control, QWidget* widget, co
     auto* field = qobject_cast<QLineEdit*>(widget);
     std::unique_ptr<QMenu> menu(field ? field->createStandardContextMenu() : new QMenu(widget));
     if (field) {
+        // The toolkit's Paste entry: named so from Qt 6.5 on, and known by
+        // its shortcut before.
+        const QString pasteKeys =
+            QLatin1Char('\t') +
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
         for (QAction* action : menu->actions()) {
-            if (action->objectName() != QLatin1String("edit-paste")) continue;
+            if (action->objectName() != QLatin1String("edit-paste") &&
+                !action->text().endsWith(pasteKeys)) {
+                continue;
+            }
             action->disconnect();
             connect(action, &QAction::triggered, this,
                     [this, control, field] { PasteInto(control, field); });

@@ -2,9 +2,12 @@
 // button, or elsewhere the window's default button; after a box the focus
 // is back in the window the box came from, on the control that had it.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/platform/memory_system.h"
 #include "qt/app/about_window.h"
@@ -145,6 +148,33 @@ class KeysAndFocusTest : public QObject {
         }
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&main));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(equals));
+    }
+
+    // The field's own context menu pastes through the presenter too, so a
+    // duration fills the whole set.
+    void theContextMenusPasteFillsTheSet() {
+        Main main;
+        Show(&main);
+        QApplication::clipboard()->setText(QStringLiteral("1:30:05"));
+        auto* hours = Find<QLineEdit>(&main, "Display(0)");
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QString pasteKeys =
+                QLatin1Char('\t') +
+                QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            for (QAction* action : menu->actions()) {
+                if (action->text().endsWith(pasteKeys)) {
+                    action->trigger();
+                    break;
+                }
+            }
+            menu->close();
+        });
+        emit hours->customContextMenuRequested(QPoint(2, 2));
+        QCOMPARE(Find<QLineEdit>(&main, "Display(0)")->text(), QStringLiteral("1"));
+        QCOMPARE(Find<QLineEdit>(&main, "Display(1)")->text(), QStringLiteral("30"));
+        QCOMPARE(Find<QLineEdit>(&main, "Display(2)")->text(), QStringLiteral("5"));
     }
 };
 

@@ -18,7 +18,10 @@ std::string DamagedTapeName(std::int64_t time, int attempt) {
                   static_cast<int>(clock.minutes().count()),
                   static_cast<int>(clock.seconds().count()));
     std::string name = std::string(kTapeFileName) + ".damaged-" + stamp;
-    if (attempt > 1) name += "-" + std::to_string(attempt);
+    if (attempt > 1) {
+        name += '-';
+        name += std::to_string(attempt);
+    }
     return name;
 }
 

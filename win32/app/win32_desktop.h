@@ -14,10 +14,10 @@
 
 #include "core/app/window_set.h"
 #include "core/common/presenter.h"
-#include "core/platform/memory_tape_file.h"
 #include "core/platform/system_access.h"
 #include "core/tape/tape_book.h"
 #include "win32/common/form_window.h"
+#include "win32/platform/tape_file.h"
 
 namespace tempovex {
 
@@ -53,9 +53,8 @@ class Win32Desktop : public Desktop {
 
     SystemAccess& system_;
     std::function<void()> lastClosed_;
-    // The Tape lasts only while the program runs until the Win32 build has a
-    // tape file in the user's data folder.
-    MemoryTapeFile tapeFile_;
+    // The Tape lasts from one run to the next in the user's data folder.
+    Win32TapeFile tapeFile_;
     TapeBook tape_{tapeFile_};
     WindowSet windows_{*this};
     std::array<Open, static_cast<std::size_t>(WindowId::kCount)> open_;

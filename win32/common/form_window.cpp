@@ -11,12 +11,12 @@
 // clang-format on
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
+#include "core/common/contrast.h"
 #include "win32/common/control_names.h"
 #include "win32/common/resources.h"
 #include "win32/common/twips.h"
@@ -185,24 +185,26 @@ COLORREF Resolve(Colour colour) {
     return GetSysColor(COLOR_WINDOWTEXT);
 }
 
-double Luminance(COLORREF c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
-           0.0722 * channel(GetBValue(c));
+Rgb ToRgb(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
-// A fixed text colour that the user's background would swallow (a
-// contrast below 3 to 1) gives way to the system's text colour.
-COLORREF Readable(Colour colour, COLORREF background, COLORREF systemText) {
-    const COLORREF wanted = Resolve(colour);
-    if (colour.role != Colour::Role::Fixed) return wanted;
-    const double a = Luminance(wanted);
-    const double b = Luminance(background);
-    const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    return contrast < 3.0 ? systemText : wanted;
+COLORREF ToColorRef(Rgb colour) {
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+// The colour a control's text is drawn in: the form's where it reads on the
+// control's background at the contrast its font needs, else the system's
+// link colour for a link, else the system's text colour. The Qt front end
+// chooses by the same rule, so both read alike on any theme.
+COLORREF ReadableText(const Control& c, Colour colour, COLORREF background, COLORREF text) {
+    const Rgb back = ToRgb(background);
+    const double needed = NeededContrast(c.font.points, c.font.bold);
+    Rgb fallback = ToRgb(text);
+    if (c.kind == ControlKind::Link) {
+        fallback = ReadableOr(ToRgb(GetSysColor(COLOR_HOTLIGHT)), back, fallback, needed);
+    }
+    return ToColorRef(ReadableOr(ToRgb(Resolve(colour)), back, fallback, needed));
 }
 
 bool IsPushButton(const Control& c) {
@@ -983,7 +985,7 @@ LRESULT FormWindow::OnColour(UINT message, HDC dc, HWND control) {
             const COLORREF text =
                 b->colour.role == Colour::Role::Default
                     ? GetSysColor(COLOR_WINDOWTEXT)
-                    : Readable(b->colour, background, GetSysColor(COLOR_WINDOWTEXT));
+                    : ReadableText(c, b->colour, background, GetSysColor(COLOR_WINDOWTEXT));
             SetTextColor(dc, text);
             SetBkColor(dc, background);
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
@@ -992,7 +994,7 @@ LRESULT FormWindow::OnColour(UINT message, HDC dc, HWND control) {
             break;
     }
     if (message != WM_CTLCOLORSTATIC || b->colour.role == Colour::Role::Default) return 0;
-    SetTextColor(dc, Readable(b->colour, face, GetSysColor(COLOR_BTNTEXT)));
+    SetTextColor(dc, ReadableText(c, b->colour, face, GetSysColor(COLOR_BTNTEXT)));
     SetBkColor(dc, face);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }

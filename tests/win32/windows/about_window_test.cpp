@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/contrast.h"
 #include "core/common/version.h"
 #include "core/platform/mail_link.h"
 #include "core/platform/sys_info.h"
@@ -29,8 +30,18 @@ TEST_F(AboutWindow, OpensWithTheFocusOnOkAndItsTexts) {
     EXPECT_EQ(Text(about), "About " + std::string(kApplicationTitle));
     EXPECT_EQ(Text(Find(about, "lblVersion")), "Version " + std::string(kVersion));
     EXPECT_EQ(Text(Find(about, "Label3")), kFeedbackAddress);
-    // The link in the highlight colour, underlined.
-    EXPECT_EQ(TextColourOf(Find(about, "Label3")), GetSysColor(COLOR_HIGHLIGHT));
+    // The link in the highlight colour where that reads on the window at
+    // 4.5:1 (its font is not large), else in the system's link colour, else
+    // in the text colour: wine's light blue highlight does not read.
+    const auto reads = [](int colour) {
+        const auto rgb = [](COLORREF c) { return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)}; };
+        return ContrastRatio(rgb(GetSysColor(colour)), rgb(GetSysColor(COLOR_BTNFACE))) >=
+               kReadableContrast;
+    };
+    const int link = reads(COLOR_HIGHLIGHT)  ? COLOR_HIGHLIGHT
+                     : reads(COLOR_HOTLIGHT) ? COLOR_HOTLIGHT
+                                             : COLOR_BTNTEXT;
+    EXPECT_EQ(TextColourOf(Find(about, "Label3")), GetSysColor(link));
     EXPECT_TRUE(FontOf(Find(about, "Label3")).lfUnderline);
 }
 

@@ -2,10 +2,7 @@
 
 namespace tempovex {
 
-namespace {
-
-// "1 hour", "2 hours", "1.5 hours": only a plain 1 takes the singular.
-std::string Count(std::string_view number, std::string_view unit) {
+std::string SpokenCount(std::string_view number, std::string_view unit) {
     std::string words(number);
     words += ' ';
     words += unit;
@@ -13,11 +10,10 @@ std::string Count(std::string_view number, std::string_view unit) {
     return words;
 }
 
-}  // namespace
-
 std::string SpokenDuration(std::string_view hours, std::string_view minutes,
                            std::string_view seconds) {
-    return Count(hours, "hour") + " " + Count(minutes, "minute") + " " + Count(seconds, "second");
+    return SpokenCount(hours, "hour") + " " + SpokenCount(minutes, "minute") + " " +
+           SpokenCount(seconds, "second");
 }
 
 std::string SpokenResult(std::string_view hours, std::string_view minutes,

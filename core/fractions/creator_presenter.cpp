@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/common/spoken.h"
 #include "core/fractions/fraction_rules.h"
 #include "core/tape/duration_forms.h"
 #include "core/tape/duration_text.h"
@@ -16,15 +17,11 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSet = {"Text5", "Text6", "Text7"};
 
-// "Result 1.5 hours": the result in the unit it was made in; only a plain 1
-// takes the singular, as in the spoken durations.
+// "Result 1.5 hours": the result in the unit it was made in.
 std::string SpokenFraction(std::string_view result, CreatorUnit unit) {
-    std::string words = "Result " + std::string(result);
-    words += unit == CreatorUnit::Hours     ? " hour"
-             : unit == CreatorUnit::Minutes ? " minute"
-                                            : " second";
-    if (result != "1") words += 's';
-    return words;
+    return "Result " + SpokenCount(result, unit == CreatorUnit::Hours     ? "hour"
+                                           : unit == CreatorUnit::Minutes ? "minute"
+                                                                          : "second");
 }
 
 }  // namespace

@@ -35,12 +35,16 @@ std::array<Control, 10> Controls(const Texts& texts) {
                 .place = {1080, 600, 1365, 225},
                 .caption = texts.version,
                 .font = kBold},
+        // The credit line and the feedback address are settings of the
+        // build and may be longer than their places.
         Control{.name = "Label1",
                 .place = {3720, 600, 1935, 255},
                 .caption = kCreditLine,
                 .font = kBold,
                 // The whole line, even where the label shows only its start.
-                .spoken = kCreditLine},
+                .spoken = kCreditLine,
+                // Up to a gap after the version label.
+                .growLeft = {.to = 1080 + 1365 + 120}},
         Control{.name = "Label2",
                 .place = {120, 960, 5415, 255},
                 .caption = "Send comments or feedback to",
@@ -59,6 +63,7 @@ std::array<Control, 10> Controls(const Texts& texts) {
                 .spoken = kFeedbackAddress,
                 .description = "Send feedback by mail",
                 .tab = 2,
+                .growLeft = {.after = "Label2"},
                 .foreground = SystemColour(Colour::Role::Highlight)},
         Control{.name = "Line1(0)",
                 .kind = ControlKind::Line,

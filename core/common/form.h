@@ -97,6 +97,34 @@ inline constexpr Colour kLightOn = FixedColour(0, 255, 0);
 
 enum class Align { Left, Centre };
 
+// A label or link whose caption may be longer than its place (a setting of
+// the build) keeps its right edge and grows to the left: as far as `to`
+// (twips, in its container), and never over the caption of the control
+// named `after` and a space after it. What still does not fit ends in an
+// ellipsis, and a cut caption without a tooltip of its own shows whole as
+// its tooltip.
+struct GrowLeft {
+    int to = -1;  // -1: no limit of its own
+    std::string_view after{};
+    constexpr bool Grows() const { return to >= 0 || !after.empty(); }
+};
+
+// Where a caption that needs `needed` of width stands, in a place from
+// `left` of `width`, that may grow leftwards as far as `leftmost` (any one
+// unit for all four).
+struct Fitted {
+    int left = 0;
+    int width = 0;
+    bool cut = false;  // even so too long: it ends in an ellipsis
+};
+constexpr Fitted FitLeftwards(int left, int width, int needed, int leftmost) {
+    if (needed <= width) return {left, width, false};
+    const int right = left + width;
+    const int widest = right - leftmost > width ? right - leftmost : width;
+    const int fitted = needed < widest ? needed : widest;
+    return {right - fitted, fitted, needed > widest};
+}
+
 // Position in the window's tab order; kNoTab for a control the keyboard
 // does not reach by Tab.
 inline constexpr int kNoTab = -1;
@@ -123,6 +151,7 @@ struct Control {
     bool readOnly = false;        // fields: selectable and copyable, not editable
     Align align = Align::Centre;  // fields; labels are always left-aligned
     bool wrap = false;            // labels: the caption wraps at word ends
+    GrowLeft growLeft{};          // labels and links
     bool visible = true;
     bool enabled = true;
     bool checked = false;

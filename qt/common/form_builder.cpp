@@ -385,6 +385,32 @@ void SetToolTip(QWidget* widget, const QString& toolTip) {
     widget->setAccessibleDescription(toolTip);
 }
 
+namespace {
+
+// Captions longer than their places grow to the left, as their controls say.
+void FitCaptions(const Form& form, BuiltForm& built) {
+    ForEachControl(form, [&](const Control& c) {
+        if (!c.growLeft.Grows()) return;
+        auto* label = qobject_cast<QLabel*>(built.Find(c.name));
+        if (!label) return;
+        int leftmost = c.growLeft.to >= 0 ? Twips(c.growLeft.to) : 0;
+        if (const auto* before = qobject_cast<QLabel*>(built.Find(c.growLeft.after))) {
+            leftmost = std::max(leftmost, before->x() + before->fontMetrics().horizontalAdvance(
+                                                            before->text() + QLatin1Char(' ')));
+        }
+        const QString text = label->text();
+        const int needed = label->fontMetrics().horizontalAdvance(text) + 1;
+        const QRect place = label->geometry();
+        const Fitted fitted = FitLeftwards(place.x(), place.width(), needed, leftmost);
+        label->setGeometry(fitted.left, place.y(), fitted.width, place.height());
+        if (!fitted.cut) return;
+        label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, fitted.width));
+        if (c.toolTip.empty()) label->setToolTip(text);
+    });
+}
+
+}  // namespace
+
 void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
     std::vector<std::pair<int, QWidget*>> tabOrder;
     BoxStyles boxStyles(client->window());
@@ -427,6 +453,7 @@ void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
+    FitCaptions(form, built);
 }
 
 void BuildMenus(const Form& form, QMenuBar* bar, BuiltForm& built) {

@@ -32,6 +32,7 @@ QString ToQt(std::string_view text);
 // Builds the controls of the form and of its parts into client, in the
 // order of the form (a later control stands over an earlier one), each
 // inside its frame, and chains the tab order by the controls' tab indexes.
+// A caption longer than its place grows to the left where its control says.
 void BuildControls(const Form& form, QWidget* client, BuiltForm& built);
 // Builds the menus of the form into bar.
 void BuildMenus(const Form& form, QMenuBar* bar, BuiltForm& built);

@@ -128,7 +128,7 @@ DWORD KindStyle(const Control& c, bool isDefault) {
             return SS_NOPREFIX | SS_NOTIFY |
                    (c.wrap ? SS_LEFT : SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS);
         case ControlKind::Link:
-            return SS_NOPREFIX | SS_NOTIFY | SS_LEFTNOWORDWRAP;
+            return SS_NOPREFIX | SS_NOTIFY | SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS;
         case ControlKind::Light:
             return SS_NOTIFY | SS_SUNKEN;
         case ControlKind::Line:
@@ -207,6 +207,29 @@ COLORREF ReadableText(const Control& c, Colour colour, COLORREF background, COLO
     return ToColorRef(ReadableOr(ToRgb(Resolve(colour)), back, fallback, needed));
 }
 
+// The Save As box. The common dialogs' library is loaded the first time it
+// is wanted, from the system's folder only: loading it with the program
+// would cost every start a few milliseconds and megabytes for a box most
+// runs never show.
+using SaveBoxFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+SaveBoxFunction SaveBox() {
+    static const SaveBoxFunction function = [] {
+        HMODULE library = LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!library) return SaveBoxFunction{};
+        // The address comes back as a generic function pointer.
+        return reinterpret_cast<SaveBoxFunction>(
+            reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameW")));
+    }();
+    return function;
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 bool IsPushButton(const Control& c) {
     return c.kind == ControlKind::Button;
 }
@@ -219,18 +242,26 @@ FormWindow::FormWindow(const Form& form, HWND centreOver, Hooks hooks)
     CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                      reinterpret_cast<void**>(&accessibility_));
     HMENU menu = BuildMenus();
+    // The window is made at its size and place, and its controls at theirs,
+    // before it is shown: each move of a window is a trip to the display.
+    // The system's DPI is the guess until the window knows its own.
+    if (const UINT system = GetDpiForSystem()) dpi_ = system;
+    const SIZE outer = OuterSize();
+    const POINT at = PlaceFor(outer, centreOver);
     CreateWindowExW(ExStyleOf(form.kind), kClassName, Wide(form.caption).c_str(),
-                    StyleOf(form.kind), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, menu,
-                    Instance(), this);
+                    StyleOf(form.kind), at.x, at.y, outer.cx, outer.cy, nullptr, menu, Instance(),
+                    this);
     if (!window_) return;
-    if (const UINT dpi = GetDpiForWindow(window_)) dpi_ = dpi;
+    const UINT dpi = GetDpiForWindow(window_);
+    const bool guessed = !dpi || dpi == dpi_;
+    if (dpi) dpi_ = dpi;
     NameWindow(window_, form.name);
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
     BuildControls();
-    Layout();
-    PlaceOnScreen(centreOver);
+    if (!guessed) Layout();
+    if (!guessed || FitClientArea(outer)) PlaceOnScreen(centreOver);
 }
 
 FormWindow::~FormWindow() {
@@ -276,9 +307,21 @@ HMENU FormWindow::BuildMenus() {
 
 void FormWindow::BuildControls() {
     const std::vector<const Control*> order = FrontToBack(form_);
+    // Every control first has its entry, so that a control finds its frame's
+    // place whichever of the two is made first.
     built_.reserve(order.size());
-    const Control* previous = nullptr;
     for (const Control* c : order) {
+        byName_.emplace(std::string(c->name), built_.size());
+        built_.push_back(Built{.spec = c,
+                               .id = kFirstControlId + static_cast<int>(built_.size()),
+                               .place = c->place,
+                               .colour = c->foreground,
+                               .toolTip = Wide(c->toolTip),
+                               .spoken = std::string(c->spoken.empty() ? c->caption : c->spoken)});
+    }
+    const Control* previous = nullptr;
+    for (Built& b : built_) {
+        const Control* c = b.spec;
         const bool isDefault = c->name == form_.defaultButton && IsPushButton(*c);
         DWORD style = WS_CHILD | WS_CLIPSIBLINGS | KindStyle(*c, isDefault);
         if (c->visible) style |= WS_VISIBLE;
@@ -293,19 +336,16 @@ void FormWindow::BuildControls() {
         if (!joinsGroup) style |= WS_GROUP;
         previous = c;
         const DWORD exStyle = c->kind == ControlKind::Field ? WS_EX_CLIENTEDGE : 0;
-        const int id = kFirstControlId + static_cast<int>(built_.size());
         const std::wstring caption = Wide(c->caption);
-        HWND child =
-            CreateWindowExW(exStyle, ClassOf(c->kind), caption.c_str(), style, 0, 0, 0, 0, window_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
+        const RECT r = ControlRect(b);
+        HWND child = CreateWindowExW(exStyle, ClassOf(c->kind), caption.c_str(), style, r.left,
+                                     r.top, r.right - r.left, r.bottom - r.top, window_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)),
+                                     Instance(), nullptr);
+        b.window = child;
         NameWindow(child, c->name);
-        Built b{.spec = c,
-                .window = child,
-                .id = id,
-                .place = c->place,
-                .colour = c->foreground,
-                .toolTip = Wide(c->toolTip),
-                .spoken = std::string(c->spoken.empty() ? c->caption : c->spoken)};
+        // Not shown yet: nothing to draw again.
+        SetControlFont(b, false);
         switch (c->kind) {
             case ControlKind::Field:
                 SendMessageW(child, EM_SETLIMITTEXT, static_cast<WPARAM>(c->maxLength), 0);
@@ -334,13 +374,15 @@ void FormWindow::BuildControls() {
             case ControlKind::Link:
                 SetWindowSubclass(child, LinkProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
                 break;
+            case ControlKind::Picture:
+                LoadPicture(b);
+                break;
             default:
                 break;
         }
-        byName_.emplace(std::string(c->name), built_.size());
-        built_.push_back(std::move(b));
     }
     for (Built& b : built_) {
+        FitCaption(b);
         ApplyToolTip(b);
         ApplySpokenName(b);
     }
@@ -354,6 +396,42 @@ void FormWindow::BuildControls() {
         accessibility_->SetHwndProp(announcer_, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty,
                                     polite);
     }
+}
+
+int FormWindow::TextWidth(const Built& b, std::wstring_view text) const {
+    HDC dc = GetDC(b.window);
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(b.window, WM_GETFONT, 0, 0));
+    HGDIOBJ was = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, was);
+    ReleaseDC(b.window, dc);
+    return size.cx;
+}
+
+bool FormWindow::FitCaption(Built& b) {
+    const GrowLeft& grow = b.spec->growLeft;
+    if (!grow.Grows() || !b.window) return false;
+    const RECT r = ControlRect(b);
+    // The limit counts from the container's corner, as the place does.
+    int leftmost = grow.to >= 0 ? r.left - Pixels(b.place.left, dpi_) + Pixels(grow.to, dpi_) : 0;
+    if (!grow.after.empty()) {
+        const Built& before = Find(grow.after);
+        if (before.window) {
+            const std::wstring sentence = WindowText(before.window) + L" ";
+            leftmost = std::max(
+                leftmost, static_cast<int>(ControlRect(before).left) + TextWidth(before, sentence));
+        }
+    }
+    const std::wstring caption = WindowText(b.window);
+    const int needed = TextWidth(b, caption) + 1;
+    const Fitted fitted = FitLeftwards(r.left, r.right - r.left, needed, leftmost);
+    SetWindowPos(b.window, nullptr, fitted.left, r.top, fitted.width, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The system's ellipsis ends what still does not fit; the tooltip shows
+    // it whole.
+    if (fitted.cut && b.spec->toolTip.empty()) b.toolTip = caption;
+    return fitted.cut;
 }
 
 RECT FormWindow::ControlRect(const Built& b) const {
@@ -375,38 +453,48 @@ RECT FormWindow::ControlRect(const Built& b) const {
     return {left, top, left + width, top + height};
 }
 
+void FormWindow::SetControlFont(const Built& b, bool redraw) {
+    if (b.spec->kind == ControlKind::Picture || b.spec->kind == ControlKind::Line) return;
+    SendMessageW(b.window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(b.spec->font, dpi_)),
+                 redraw);
+}
+
 void FormWindow::Layout() {
-    for (const Built& b : built_) {
+    for (Built& b : built_) {
         const RECT r = ControlRect(b);
         SetWindowPos(b.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        if (b.spec->kind != ControlKind::Picture && b.spec->kind != ControlKind::Line) {
-            SendMessageW(b.window, WM_SETFONT,
-                         reinterpret_cast<WPARAM>(fonts_.Get(b.spec->font, dpi_)), TRUE);
-        }
+        SetControlFont(b, true);
         if (b.spec->kind == ControlKind::Picture) LoadPicture(b);
     }
-    SIZE outer = OuterSize();
+    for (Built& b : built_) {
+        if (FitCaption(b)) ApplyToolTip(b);
+    }
+    const SIZE outer = OuterSize();
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The frame and the menu bar as they really came out (a menu bar can
-    // take two lines): the client area is what must have the form's size.
+    FitClientArea(outer);
+}
+
+bool FormWindow::FitClientArea(SIZE outer) {
+    // The frame and the menu bar as they really came out: the client area
+    // is what must have the form's size.
     RECT client{};
     GetClientRect(window_, &client);
     const int wrongWidth = outerWidth_ ? 0 : Pixels(form_.clientWidth, dpi_) - client.right;
     const int wrongHeight = Pixels(form_.clientHeight, dpi_) - client.bottom;
-    if (wrongWidth || wrongHeight) {
-        outer.cx += wrongWidth;
-        outer.cy += wrongHeight;
-        SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (!wrongWidth && !wrongHeight) return false;
+    outer.cx += wrongWidth;
+    outer.cy += wrongHeight;
+    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
 }
 
 SIZE FormWindow::OuterSize() const {
     RECT r{0, 0, Pixels(form_.clientWidth, dpi_), Pixels(form_.clientHeight, dpi_)};
-    AdjustWindowRectExForDpi(&r, StyleOf(form_.kind), GetMenu(window_) != nullptr,
-                             ExStyleOf(form_.kind), dpi_);
+    AdjustWindowRectExForDpi(&r, StyleOf(form_.kind), !form_.menus.empty(), ExStyleOf(form_.kind),
+                             dpi_);
     SIZE size{r.right - r.left, r.bottom - r.top};
     if (outerWidth_) size.cx = Pixels(*outerWidth_, dpi_);
     return size;
@@ -421,12 +509,8 @@ void FormWindow::LoadPicture(const Built& b) {
     picture_ = icon;
 }
 
-void FormWindow::PlaceOnScreen(HWND centreOver) {
+POINT FormWindow::PlaceFor(SIZE outer, HWND centreOver) const {
     if (form_.placement != Placement::CentreOwner || !IsWindow(centreOver)) centreOver = nullptr;
-    RECT place{};
-    GetWindowRect(window_, &place);
-    const int width = place.right - place.left;
-    const int height = place.bottom - place.top;
     HMONITOR monitor = centreOver ? MonitorFromWindow(centreOver, MONITOR_DEFAULTTONEAREST)
                                   : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO info{};
@@ -435,14 +519,21 @@ void FormWindow::PlaceOnScreen(HWND centreOver) {
     const RECT work = info.rcWork;
     RECT around = work;
     if (centreOver) GetWindowRect(centreOver, &around);
-    int left = (around.left + around.right - width) / 2;
-    int top = (around.top + around.bottom - height) / 2;
+    int left = (around.left + around.right - outer.cx) / 2;
+    int top = (around.top + around.bottom - outer.cy) / 2;
     if (centreOver) {
         // Kept whole on the screen when the owner stands near an edge.
-        left = std::max<int>(work.left, std::min<int>(left, work.right - width));
-        top = std::max<int>(work.top, std::min<int>(top, work.bottom - height));
+        left = std::max<int>(work.left, std::min<int>(left, work.right - outer.cx));
+        top = std::max<int>(work.top, std::min<int>(top, work.bottom - outer.cy));
     }
-    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {left, top};
+}
+
+void FormWindow::PlaceOnScreen(HWND centreOver) {
+    RECT place{};
+    GetWindowRect(window_, &place);
+    const POINT at = PlaceFor({place.right - place.left, place.bottom - place.top}, centreOver);
+    SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::ApplyToolTip(Built& b) {
@@ -1395,7 +1486,8 @@ std::string FormWindow::AskSavePath(std::string_view title, std::string_view sug
     ask.nMaxFile = static_cast<DWORD>(path.size());
     ask.lpstrTitle = caption.c_str();
     ask.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
-    if (!GetSaveFileNameW(&ask)) return {};
+    const auto save = SaveBox();
+    if (!save || !save(&ask)) return {};
     return Utf8(path.c_str());
 }
 

@@ -134,10 +134,21 @@ class FormWindow : public View {
 
     HMENU BuildMenus();
     void BuildControls();
+    // Places and fonts of every control, then the window's size; for a
+    // change of DPI. A fresh window is built in place at once.
     void Layout();
+    void SetControlFont(const Built& b, bool redraw);
+    // Grows or shrinks the window until its client area has the form's
+    // size: a menu bar can take two lines. True when the size changed.
+    bool FitClientArea(SIZE outer);
+    POINT PlaceFor(SIZE outer, HWND centreOver) const;
     void PlaceOnScreen(HWND centreOver);
     SIZE OuterSize() const;
     RECT ControlRect(const Built& b) const;
+    // A caption longer than its place grows to the left as far as its form
+    // lets it (GrowLeft); true when it still had to be cut.
+    bool FitCaption(Built& b);
+    int TextWidth(const Built& b, std::wstring_view text) const;
     void ApplyToolTip(Built& b);
     void ApplySpokenName(const Built& b);
     void LoadPicture(const Built& b);

@@ -12,6 +12,7 @@
 #include "core/platform/sys_info.h"
 #include "tests/win32/windows/support/window_test.h"
 #include "win32/common/control_names.h"
+#include "win32/common/wide_text.h"
 
 namespace tempovex::testing {
 namespace {
@@ -43,6 +44,32 @@ TEST_F(AboutWindow, OpensWithTheFocusOnOkAndItsTexts) {
                                              : COLOR_BTNTEXT;
     EXPECT_EQ(TextColourOf(Find(about, "Label3")), GetSysColor(link));
     EXPECT_TRUE(FontOf(Find(about, "Label3")).lfUnderline);
+}
+
+int TextWidthIn(HWND label) {
+    HDC dc = GetDC(label);
+    HGDIOBJ was =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    const std::wstring text = Wide(Text(label));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, was);
+    ReleaseDC(label, dc);
+    return size.cx;
+}
+
+// The credit line and the address are longer than their places in this
+// build's fonts: they grow to the left and show whole, the credit line
+// clear of the version, the address after Label2's sentence.
+TEST_F(AboutWindow, LongCaptionsGrowLeftwardsAndShowWhole) {
+    const RECT version = PlaceInClient(Find(about, "lblVersion"));
+    const RECT credit = PlaceInClient(Find(about, "Label1"));
+    EXPECT_GT(credit.left, version.right);
+    EXPECT_GE(credit.right - credit.left, TextWidthIn(Find(about, "Label1")));
+    const RECT sentence = PlaceInClient(Find(about, "Label2"));
+    const RECT address = PlaceInClient(Find(about, "Label3"));
+    EXPECT_GT(address.left, sentence.left + TextWidthIn(Find(about, "Label2")));
+    EXPECT_GE(address.right - address.left, TextWidthIn(Find(about, "Label3")));
 }
 
 TEST_F(AboutWindow, OkClosesIt) {

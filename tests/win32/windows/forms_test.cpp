@@ -86,9 +86,15 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
 
         const RECT place = PlaceInClient(control);
         const RECT expected = ExpectedPlace(form(), c);
-        EXPECT_EQ(place.left, expected.left);
         EXPECT_EQ(place.top, expected.top);
-        EXPECT_EQ(place.right - place.left, expected.right - expected.left);
+        if (c.growLeft.Grows()) {
+            // A caption longer than its place keeps the right edge.
+            EXPECT_EQ(place.right, expected.right);
+            EXPECT_LE(place.left, expected.left);
+        } else {
+            EXPECT_EQ(place.left, expected.left);
+            EXPECT_EQ(place.right - place.left, expected.right - expected.left);
+        }
         // A list's height is its closed box's, which its font sets; a line's
         // is its thickness in pixels.
         if (c.kind == ControlKind::Line) {

@@ -9,10 +9,15 @@ namespace {
 constexpr wchar_t kReleaserClass[] = L"TempovexReleaser";
 constexpr UINT kRelease = WM_APP + 1;
 
+Win32TapeFile TapeFileIn(const std::string& folder) {
+    return folder.empty() ? Win32TapeFile() : Win32TapeFile(folder);
+}
+
 }  // namespace
 
-Win32Desktop::Win32Desktop(SystemAccess& system, std::function<void()> lastClosed)
-    : system_(system), lastClosed_(std::move(lastClosed)) {
+Win32Desktop::Win32Desktop(SystemAccess& system, std::function<void()> lastClosed,
+                           const std::string& tapeFolder)
+    : system_(system), lastClosed_(std::move(lastClosed)), tapeFile_(TapeFileIn(tapeFolder)) {
     if (!lastClosed_) lastClosed_ = [] { PostQuitMessage(0); };
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW existing{};

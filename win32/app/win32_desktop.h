@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/app/window_set.h"
@@ -25,8 +26,10 @@ class Win32Desktop : public Desktop {
   public:
     // system serves the About window and must outlive the desktop.
     // lastClosed runs once no window is left; by default it ends the message
-    // loop.
-    explicit Win32Desktop(SystemAccess& system, std::function<void()> lastClosed = {});
+    // loop. The Tape is kept in tapeFolder, by default the user's data
+    // folder.
+    explicit Win32Desktop(SystemAccess& system, std::function<void()> lastClosed = {},
+                          const std::string& tapeFolder = {});
     ~Win32Desktop() override;
     Win32Desktop(const Win32Desktop&) = delete;
     Win32Desktop& operator=(const Win32Desktop&) = delete;

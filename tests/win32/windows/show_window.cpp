@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         MemorySystem system;
-        Win32Desktop desktop(system, [] {});
+        FreshFolder data;
+        Win32Desktop desktop(
+            system, [] {}, data.Path());
         desktop.windows().Open(id);
         FormWindow* window = desktop.Window(id);
         HWND shown = window->Handle();

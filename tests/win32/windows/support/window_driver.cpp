@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "win32/common/control_names.h"
 #include "win32/common/message_loop.h"
@@ -183,6 +184,38 @@ COLORREF TextColourOf(HWND control) {
 
 COLORREF BackgroundOf(HWND control) {
     return PaintColours(control).background;
+}
+
+FreshFolder::FreshFolder() {
+    wchar_t temporary[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
+    static int made = 0;
+    const std::wstring stem = std::wstring(temporary, length) + L"tempovex-test-" +
+                              std::to_wstring(GetCurrentProcessId()) + L"-";
+    for (;;) {
+        const std::wstring folder = stem + std::to_wstring(++made);
+        if (CreateDirectoryW(folder.c_str(), nullptr)) {
+            path_ = Utf8(folder);
+            return;
+        }
+        if (GetLastError() != ERROR_ALREADY_EXISTS) return;
+    }
+}
+
+FreshFolder::~FreshFolder() {
+    if (path_.empty()) return;
+    const std::wstring folder = Wide(path_);
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+                DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace tempovex::testing

@@ -38,6 +38,21 @@ RECT PlaceInClient(HWND control);
 // The tooltip text the window's tooltip control holds for control, empty
 // when it holds none.
 std::string ToolTipOf(HWND window, HWND control);
+
+// A data folder of its own in the temporary folder, so that a window set
+// starts with an empty Tape and no other test's rows; removed with what is
+// in it when it goes.
+class FreshFolder {
+  public:
+    FreshFolder();
+    ~FreshFolder();
+    FreshFolder(const FreshFolder&) = delete;
+    FreshFolder& operator=(const FreshFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 // The face name, height (negative: character height) and weight of the
 // font a control draws with.
 LOGFONTW FontOf(HWND control);

@@ -1,7 +1,6 @@
 // The fixture of every window test: a fresh window set on a system held in
-// memory, the windows opened through it as the program opens them, and at
-// the end every window closed and no message box left that the test did
-// not take.
+// memory and an empty Tape of its own, the windows opened through it as the program opens them, and
+// at the end every window closed and no message box left that the test did not take.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,7 +27,8 @@ class WindowTest : public ::testing::Test {
 
     MemorySystem system;
     bool lastClosed = false;
-    Win32Desktop desktop{system, [this] { lastClosed = true; }};
+    FreshFolder data;
+    Win32Desktop desktop{system, [this] { lastClosed = true; }, data.Path()};
 };
 
 }  // namespace tempovex::testing

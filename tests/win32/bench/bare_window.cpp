@@ -1,7 +1,9 @@
 // The yardstick for tempovex.exe's start-up under wine: a bare Win32 window
-// with about as many controls as Main (three frames, 18 fields, 11 buttons,
-// 5 option buttons, 12 labels, three menus with five entries), placed by
-// plain pixel numbers, with no fonts, tooltips, names or presenters.
+// with as many controls as Main (three frames, 18 fields, 11 buttons, 5
+// option buttons, 13 labels, three menus with five entries), placed by
+// plain pixel numbers, with no fonts, tooltips, names or presenters. It is
+// built with the program's manifest, so its controls are the same themed
+// ones.
 // clang-format off
 #include <windows.h>
 // clang-format on
@@ -52,7 +54,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                             x + 8 + (i % 2) * 70, 200 - (i / 2) * 30, 60, 25, window, nullptr,
                             instance, nullptr);
         }
-        for (int i = 0; i < 4; ++i) {
+        const int labels = f == 0 ? 5 : 4;
+        for (int i = 0; i < labels; ++i) {
             CreateWindowExW(0, L"STATIC", L"Label", WS_CHILD | WS_VISIBLE, x + 100, 24 + i * 30, 50,
                             20, window, nullptr, instance, nullptr);
         }

@@ -196,11 +196,17 @@ enum class Placement {
     CentreOwner,   // centred over the window that opens it, kept whole on its screen
 };
 
+enum class WindowIcon {
+    Program,       // the program's own
+    CalendarLeaf,  // a calendar leaf with a red heading band and a grid of days
+};
+
 struct Form {
     std::string_view name{};     // "Main", "Date"
     std::string_view caption{};  // the title bar's text
     WindowKind kind = WindowKind::Main;
     Placement placement = Placement::CentreScreen;
+    WindowIcon icon = WindowIcon::Program;
     int clientWidth = 0;   // twips
     int clientHeight = 0;  // twips, below the menu bar
     std::span<const Control> controls{};

@@ -50,6 +50,7 @@ constexpr Form kForm{
     .caption = "Information",
     .kind = WindowKind::Main,
     .placement = Placement::CentreScreen,
+    .icon = WindowIcon::CalendarLeaf,
     .clientWidth = 5055,
     .clientHeight = 4950,
     .controls = kControls,

@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,12 +33,43 @@ Qt::WindowFlags FlagsOf(WindowKind kind) {
     return Qt::Window | Qt::WindowMinimizeButtonHint | fixed;
 }
 
+// A calendar leaf with a red heading band and a grid of days, drawn so that
+// it needs no file (the Windows build has the same leaf as an icon file).
+QIcon CalendarLeafIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        const qreal unit = size / 16.0;
+        const QRectF leaf(unit, unit, 14 * unit, 14 * unit);
+        painter.setPen(QPen(Qt::black, unit));
+        painter.setBrush(Qt::white);
+        painter.drawRect(leaf);
+        painter.fillRect(QRectF(leaf.left(), leaf.top(), leaf.width(), 4 * unit), Qt::red);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                painter.drawRect(QRectF((2.5 + 3 * column) * unit, (7 + 2.5 * row) * unit,
+                                        1.5 * unit, 1.5 * unit));
+            }
+        }
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(const Form& form, QWidget* centreOver)
     : QMainWindow(nullptr, FlagsOf(form.kind)), form_(form), view_(this, built_) {
     setObjectName(ToQt(form.name));
     setWindowTitle(ToQt(form.caption));
+    // The program's own icon is the application's; a window with another
+    // has it here.
+    if (form.icon == WindowIcon::CalendarLeaf) setWindowIcon(CalendarLeafIcon());
     // A tool window would not keep the program running on its own once Main
     // is closed; every window of the program does.
     setAttribute(Qt::WA_QuitOnClose, true);

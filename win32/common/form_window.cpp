@@ -256,6 +256,17 @@ FormWindow::FormWindow(const Form& form, HWND centreOver, Hooks hooks)
     const bool guessed = !dpi || dpi == dpi_;
     if (dpi) dpi_ = dpi;
     NameWindow(window_, form.name);
+    if (form.icon == WindowIcon::CalendarLeaf) {
+        const int sizes[2][2] = {{SM_CXICON, SM_CYICON}, {SM_CXSMICON, SM_CYSMICON}};
+        for (int i = 0; i < 2; ++i) {
+            icons_[i] = static_cast<HICON>(
+                LoadImageW(Instance(), MAKEINTRESOURCEW(kCalendarIcon), IMAGE_ICON,
+                           GetSystemMetricsForDpi(sizes[i][0], dpi_),
+                           GetSystemMetricsForDpi(sizes[i][1], dpi_), LR_DEFAULTCOLOR));
+            SendMessageW(window_, WM_SETICON, i == 0 ? ICON_BIG : ICON_SMALL,
+                         reinterpret_cast<LPARAM>(icons_[i]));
+        }
+    }
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
@@ -270,6 +281,9 @@ FormWindow::~FormWindow() {
     if (window_) DestroyWindow(window_);
     for (const auto& [colour, brush] : brushes_) DeleteObject(brush);
     if (picture_) DestroyIcon(picture_);
+    for (HICON icon : icons_) {
+        if (icon) DestroyIcon(icon);
+    }
     if (accessibility_) accessibility_->Release();
 }
 

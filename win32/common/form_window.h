@@ -191,6 +191,8 @@ class FormWindow : public View {
     FontSet fonts_;
     std::map<COLORREF, HBRUSH> brushes_;
     HICON picture_ = nullptr;
+    // A window icon of the form's own, big and small; none: the program's.
+    HICON icons_[2] = {nullptr, nullptr};
     IAccPropServices* accessibility_ = nullptr;
     Presenter* presenter_ = nullptr;
     int busy_ = 0;

@@ -239,8 +239,6 @@ bool IsPushButton(const Control& c) {
 FormWindow::FormWindow(const Form& form, HWND centreOver, Hooks hooks)
     : form_(form), hooks_(std::move(hooks)) {
     RegisterFormClass(Procedure);
-    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                     reinterpret_cast<void**>(&accessibility_));
     HMENU menu = BuildMenus();
     // The window is made at its size and place, and its controls at theirs,
     // before it is shown: each move of a window is a trip to the display.
@@ -403,13 +401,30 @@ void FormWindow::BuildControls() {
     announcer_ = CreateWindowExW(
         0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnouncerId)), Instance(), nullptr);
-    if (accessibility_) {
-        VARIANT polite{};
-        polite.vt = VT_I4;
-        polite.lVal = kPolite;
-        accessibility_->SetHwndProp(announcer_, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty,
-                                    polite);
+    // A screen reader that already runs gets the names at once; otherwise
+    // they are set when the first one asks.
+    BOOL screenReader = FALSE;
+    if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) && screenReader) {
+        Accessible();
     }
+}
+
+void FormWindow::Accessible() {
+    if (accessibility_ || !window_) return;
+    // The annotations live beside the windows; the system's standard
+    // accessible objects read them when a client asks a window
+    // (WM_GETOBJECT), so they must be in place before that first answer.
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&accessibility_)))) {
+        accessibility_ = nullptr;
+        return;
+    }
+    for (const Built& b : built_) ApplySpokenName(b);
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    accessibility_->SetHwndProp(announcer_, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty,
+                                polite);
 }
 
 int FormWindow::TextWidth(const Built& b, std::wstring_view text) const {
@@ -630,6 +645,9 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
 LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = window_;
     switch (message) {
+        case WM_GETOBJECT:
+            Accessible();
+            break;
         case WM_COMMAND:
             OnCommand(wParam, lParam);
             return 0;
@@ -748,6 +766,9 @@ LRESULT CALLBACK FormWindow::FieldProcedure(HWND window, UINT message, WPARAM wP
                                             UINT_PTR /*id*/, DWORD_PTR data) {
     auto* self = reinterpret_cast<FormWindow*>(data);
     switch (message) {
+        case WM_GETOBJECT:
+            self->Accessible();
+            break;
         case WM_PASTE:
             if (const Built* b = self->FindByWindow(window)) {
                 if (self->HandPaste(b->spec->name, ClipboardText(window))) return 0;
@@ -923,6 +944,9 @@ LRESULT CALLBACK FormWindow::LinkProcedure(HWND window, UINT message, WPARAM wPa
                                            UINT_PTR /*id*/, DWORD_PTR data) {
     auto* self = reinterpret_cast<FormWindow*>(data);
     switch (message) {
+        case WM_GETOBJECT:
+            self->Accessible();
+            break;
         case WM_LBUTTONDOWN:
             // A link takes the focus when clicked, as a button does.
             ::SetFocus(window);

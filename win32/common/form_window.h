@@ -151,6 +151,10 @@ class FormWindow : public View {
     int TextWidth(const Built& b, std::wstring_view text) const;
     void ApplyToolTip(Built& b);
     void ApplySpokenName(const Built& b);
+    // The screen reader's names and descriptions of every control, set the
+    // first time a client asks for the window's accessible objects (or at
+    // once where a screen reader runs).
+    void Accessible();
     void LoadPicture(const Built& b);
 
     void OnCommand(WPARAM wParam, LPARAM lParam);

@@ -1,14 +1,37 @@
 // The yardstick for tempovex.exe's start-up under wine: a bare Win32 window
 // with as many controls as Main (three frames, 18 fields, 11 buttons, 5
 // option buttons, 13 labels, three menus with five entries), placed by
-// plain pixel numbers, with no fonts, tooltips, names or presenters. It is
+// plain pixel numbers, with no tooltips, names, forms or presenters. It is
 // built with the program's manifest, so its controls are the same themed
-// ones.
+// ones, and its controls take turns at the eight fonts Main's tables name,
+// so that it shows text as Main does: what is left between the two is what
+// the program itself does.
 // clang-format off
 #include <windows.h>
 // clang-format on
 
+#include <iterator>
+
 namespace {
+
+struct Look {
+    int points4;  // a quarter point
+    bool bold;
+    bool serif;
+};
+// Main's fonts: MS Sans Serif 8.25, 9.75, 12, 13.5 (regular), 18 and 24,
+// Times New Roman 12 and 15.75, bold but for the one.
+constexpr Look kLooks[] = {{33, true, false},  {39, true, false}, {48, true, false},
+                           {54, false, false}, {72, true, false}, {96, true, false},
+                           {48, true, true},   {63, true, true}};
+
+HFONT MakeFont(const Look& look) {
+    return CreateFontW(-MulDiv(look.points4, 96, 72 * 4), 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL,
+                       FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       VARIABLE_PITCH | (look.serif ? FF_ROMAN : FF_SWISS),
+                       look.serif ? L"Times New Roman" : L"MS Sans Serif");
+}
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) PostQuitMessage(0);
@@ -65,6 +88,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                             120 + i * 22, 120, 20, window, nullptr, instance, nullptr);
         }
     }
+    HFONT fonts[std::size(kLooks)];
+    for (std::size_t i = 0; i < std::size(kLooks); ++i) fonts[i] = MakeFont(kLooks[i]);
+    struct Turn {
+        HFONT* fonts;
+        std::size_t next;
+    } turn{fonts, 0};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* t = reinterpret_cast<Turn*>(data);
+            SendMessageW(child, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(t->fonts[t->next++ % std::size(kLooks)]), FALSE);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&turn));
     ShowWindow(window, SW_SHOWNORMAL);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

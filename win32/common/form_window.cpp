@@ -54,6 +54,12 @@ DWORD ExStyleOf(WindowKind kind) {
     return kind == WindowKind::Tool ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
 }
 
+// One of the program's icons, drawn at that size from its nearest image.
+HICON LoadIconOfSize(int icon, int width, int height) {
+    return static_cast<HICON>(
+        LoadImageW(Instance(), MAKEINTRESOURCEW(icon), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
+}
+
 void RegisterFormClass(WNDPROC procedure) {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
@@ -65,12 +71,10 @@ void RegisterFormClass(WNDPROC procedure) {
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kClassName;
-    wc.hIcon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXICON),
-                                             GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    wc.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kProgramIcon),
-                                               IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    wc.hIcon =
+        LoadIconOfSize(kProgramIcon, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    wc.hIconSm =
+        LoadIconOfSize(kProgramIcon, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
     RegisterClassExW(&wc);
 }
 
@@ -257,10 +261,8 @@ FormWindow::FormWindow(const Form& form, HWND centreOver, Hooks hooks)
     if (form.icon == WindowIcon::CalendarLeaf) {
         const int sizes[2][2] = {{SM_CXICON, SM_CYICON}, {SM_CXSMICON, SM_CYSMICON}};
         for (int i = 0; i < 2; ++i) {
-            icons_[i] = static_cast<HICON>(
-                LoadImageW(Instance(), MAKEINTRESOURCEW(kCalendarIcon), IMAGE_ICON,
-                           GetSystemMetricsForDpi(sizes[i][0], dpi_),
-                           GetSystemMetricsForDpi(sizes[i][1], dpi_), LR_DEFAULTCOLOR));
+            icons_[i] = LoadIconOfSize(kCalendarIcon, GetSystemMetricsForDpi(sizes[i][0], dpi_),
+                                       GetSystemMetricsForDpi(sizes[i][1], dpi_));
             SendMessageW(window_, WM_SETICON, i == 0 ? ICON_BIG : ICON_SMALL,
                          reinterpret_cast<LPARAM>(icons_[i]));
         }
@@ -531,8 +533,7 @@ SIZE FormWindow::OuterSize() const {
 
 void FormWindow::LoadPicture(const Built& b) {
     const int size = ScaledPixels(32, dpi_);
-    HICON icon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kProgramIcon),
-                                               IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    HICON icon = LoadIconOfSize(kProgramIcon, size, size);
     SendMessageW(b.window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     if (picture_) DestroyIcon(picture_);
     picture_ = icon;
@@ -1242,11 +1243,7 @@ std::string FormWindow::Text(std::string_view control) const {
         text.resize(static_cast<std::size_t>(length));
         return Utf8(text);
     }
-    const int length = GetWindowTextLengthW(b.window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(b.window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-    return Utf8(text);
+    return Utf8(WindowText(b.window));
 }
 
 void FormWindow::SetText(std::string_view control, std::string_view text) {

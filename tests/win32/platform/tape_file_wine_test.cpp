@@ -16,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/support/files.h"
 #include "win32/common/wide_text.h"
 #include "win32/platform/tape_file.h"
 
 using namespace tempovex;
+using tempovex::testing::RemoveTree;
+using tempovex::testing::TemporaryFolder;
 
 namespace {
 
@@ -40,33 +43,11 @@ void CheckText(const std::string& actual, const std::string& expected, const cha
 }
 #define CHECK_TEXT(actual, expected) CheckText((actual), (expected), #actual, __LINE__)
 
-// Removes a file or a folder and everything in it.
-void RemoveTree(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return;
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        DeleteFileW(path.c_str());
-        return;
-    }
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::wstring name = found.cFileName;
-            if (name != L"." && name != L"..") RemoveTree(path + L"\\" + name);
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryW(path.c_str());
-}
-
 // A folder of the case's own that does not exist yet: the tape file makes it.
 std::string FreshFolder(const char* name) {
-    wchar_t temporary[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temporary);
     // A name beyond ASCII: the path goes through UTF-8 and back whole.
     const std::wstring folder =
-        std::wstring(temporary) + L"tempovex tape \u00e9t\u00e9 " + Wide(name) + L"\\Tempovex";
+        TemporaryFolder() + L"tempovex tape \u00e9t\u00e9 " + Wide(name) + L"\\Tempovex";
     RemoveTree(folder);
     return Utf8(folder);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/win32/support/files.h"
 #include "win32/common/control_names.h"
 #include "win32/common/message_loop.h"
 #include "win32/common/wide_text.h"
@@ -187,11 +188,9 @@ COLORREF BackgroundOf(HWND control) {
 }
 
 FreshFolder::FreshFolder() {
-    wchar_t temporary[MAX_PATH + 1];
-    const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
     static int made = 0;
-    const std::wstring stem = std::wstring(temporary, length) + L"tempovex-test-" +
-                              std::to_wstring(GetCurrentProcessId()) + L"-";
+    const std::wstring stem =
+        TemporaryFolder() + L"tempovex-test-" + std::to_wstring(GetCurrentProcessId()) + L"-";
     for (;;) {
         const std::wstring folder = stem + std::to_wstring(++made);
         if (CreateDirectoryW(folder.c_str(), nullptr)) {
@@ -203,19 +202,7 @@ FreshFolder::FreshFolder() {
 }
 
 FreshFolder::~FreshFolder() {
-    if (path_.empty()) return;
-    const std::wstring folder = Wide(path_);
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                DeleteFileW((folder + L"\\" + found.cFileName).c_str());
-            }
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryW(folder.c_str());
+    if (!path_.empty()) RemoveTree(Wide(path_));
 }
 
 }  // namespace tempovex::testing

@@ -5,7 +5,15 @@
 
 namespace tempovex {
 
-std::string DamagedTapeName(std::int64_t time, int attempt) {
+namespace {
+
+std::string Attempt(int attempt) {
+    return attempt > 1 ? "-" + std::to_string(attempt) : std::string();
+}
+
+}  // namespace
+
+std::string UtcStamp(std::int64_t time) {
     using namespace std::chrono;
     const sys_seconds at{seconds{time}};
     const sys_days day = floor<days>(at);
@@ -17,12 +25,19 @@ std::string DamagedTapeName(std::int64_t time, int attempt) {
                   static_cast<int>(clock.hours().count()),
                   static_cast<int>(clock.minutes().count()),
                   static_cast<int>(clock.seconds().count()));
-    std::string name = std::string(kTapeFileName) + ".damaged-" + stamp;
-    if (attempt > 1) {
-        name += '-';
-        name += std::to_string(attempt);
-    }
-    return name;
+    return stamp;
+}
+
+std::string DamagedTapeName(std::int64_t time, int attempt) {
+    return std::string(kTapeFileName) + ".damaged-" + UtcStamp(time) + Attempt(attempt);
+}
+
+std::string ArchiveTapeName(std::int64_t time, int attempt) {
+    return std::string(kTapeArchivePrefix) + UtcStamp(time) + Attempt(attempt) + ".csv";
+}
+
+std::string PendingTapeName(std::int64_t time, int attempt) {
+    return std::string(kTapePendingPrefix) + UtcStamp(time) + Attempt(attempt) + ".csv";
 }
 
 }  // namespace tempovex

@@ -29,11 +29,13 @@ class HeldLock {
 using FileReading = std::variant<std::vector<TapeEntry>, std::string>;
 
 FileReading ReadFile(TapeFile& file) {
-    TapeFileContents contents = file.Read();
+    TapeFileContents contents = file.Read(kTapeFileName);
     switch (contents.state) {
         case TapeFileState::Missing:
             return std::vector<TapeEntry>{};
         case TapeFileState::Unreadable:
+        case TapeFileState::InUse:
+        case TapeFileState::NotAFile:
             return std::string();
         case TapeFileState::Read:
             break;
@@ -59,7 +61,7 @@ TapeBook::TapeBook(TapeFile& file) : file_(file) {
     // there, so that a copy starting at the same moment cannot move away the
     // good file another has just written in its place. Without the lock the
     // damage waits for the first write, which takes it.
-    if (!file_.Lock()) return;
+    if (!file_.Lock(3000)) return;
     HeldLock held(file_);
     FileReading again = ReadFile(file_);
     if (!take(again)) Damaged(std::get<std::string>(std::move(again)));
@@ -118,7 +120,7 @@ void TapeBook::Commit() {
 
 void TapeBook::Write() {
     if (stopped_) return;
-    if (!file_.Lock()) {
+    if (!file_.Lock(3000)) {
         unsaved_ = true;
         return;
     }
@@ -136,7 +138,7 @@ void TapeBook::Write() {
         // new one.
         merged = tape_.Entries();
     }
-    if (!file_.Replace(TapeCsv(merged))) {
+    if (file_.Replace(TapeCsv(merged)) != TapeWrite::Done) {
         unsaved_ = true;
         return;
     }

@@ -96,9 +96,9 @@ TEST(TapeBook, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
         TapeBook book(file);
         EXPECT_TRUE(book.Entries().empty());
         ASSERT_EQ(file.Aside().size(), 1u);
-        const auto& [aside, kept] = *file.Aside().begin();
+        const auto [aside, kept] = *file.Aside().begin();
         EXPECT_EQ(aside, "/memory/tempovex/tape.csv.damaged-20240501T120000Z");
-        EXPECT_EQ(kept, c.bytes);
+        EXPECT_EQ(kept, c.bytes.value_or(""));
 
         const std::optional<std::string> notice = book.TakeNotice();
         ASSERT_TRUE(notice);
@@ -108,7 +108,7 @@ TEST(TapeBook, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
 
         book.Add(Entry(5, 1));
         EXPECT_EQ(OnFile(file), std::vector{Entry(5, 1)});
-        EXPECT_EQ(file.Aside().begin()->second, c.bytes);
+        EXPECT_EQ(file.Aside().begin()->second, c.bytes.value_or(""));
         EXPECT_EQ(book.TakeNotice(), std::nullopt);
     }
 }

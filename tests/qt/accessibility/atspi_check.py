@@ -26,16 +26,27 @@ SKIP = 77
 
 
 def Reexec_under_a_private_bus():
-    """Runs this script again inside a D-Bus session of its own, so that
-    the AT-SPI bus it starts is gone with it."""
+    """Runs this script again inside a D-Bus session of its own, with a
+    runtime folder of its own, so that the AT-SPI bus the session starts
+    (its socket lives in the runtime folder) is this run's alone and is gone
+    with it, however many runs go on side by side."""
     if os.environ.get("TEMPOVEX_ATSPI_PRIVATE_BUS") == "1":
         return
     runner = shutil.which("dbus-run-session")
     if not runner:
         print("skipped: dbus-run-session (dbus-daemon) is not installed")
         sys.exit(SKIP)
-    env = dict(os.environ, TEMPOVEX_ATSPI_PRIVATE_BUS="1")
-    sys.exit(subprocess.call([runner, "--", sys.executable] + sys.argv, env=env))
+    runtime = tempfile.mkdtemp(prefix="tempovex-atspi-")
+    os.chmod(runtime, 0o700)
+    env = dict(os.environ, TEMPOVEX_ATSPI_PRIVATE_BUS="1", XDG_RUNTIME_DIR=runtime)
+    # No other session's bus or screen may be reached by mistake.
+    for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    try:
+        status = subprocess.call([runner, "--", sys.executable] + sys.argv, env=env)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(status)
 
 
 Reexec_under_a_private_bus()
@@ -74,7 +85,12 @@ def Pump(seconds):
         time.sleep(0.01)
 
 
-def WaitFor(condition, seconds=10.0):
+# How long any one wait may take on a loaded machine; each ends as soon as
+# what it waits for has come.
+PATIENCE = 30.0
+
+
+def WaitFor(condition, seconds=PATIENCE):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = condition()
@@ -103,7 +119,7 @@ def Press(root, role, name):
     if target is None:
         raise LookupError(f'no {role} "{name}"')
     target.queryAction().doAction(0)
-    Pump(0.3)
+    Pump(0.05)
 
 
 def Type(root, name, text):
@@ -111,7 +127,7 @@ def Type(root, name, text):
     if field is None:
         raise LookupError(f'no text field "{name}"')
     field.queryEditableText().setTextContents(text)
-    Pump(0.05)
+    WaitFor(lambda: field.queryText().getText(0, -1) == text)
 
 
 class Listener:
@@ -131,7 +147,7 @@ class Listener:
         taken, self.events = self.events, []
         return taken
 
-    def Announced(self, seconds=5.0):
+    def Announced(self, seconds=PATIENCE):
         """The names of the notifications that showed themselves."""
         spoken = []
 
@@ -156,7 +172,41 @@ def Application():
 
 
 def Window(app, title):
-    return WaitFor(lambda: next((w for w in app if w is not None and w.name == title), None), 5)
+    return WaitFor(lambda: next((w for w in app if w is not None and w.name == title), None))
+
+
+def Heard(listen, fractions, shown):
+    """Waits until the screen reader has been told that every control of
+    the fraction tools came into view (shown) or went out of it; the
+    sources of those events."""
+    told = []
+
+    def All():
+        told.extend(e.source for e in listen.Take()
+                    if e.type.endswith("showing") and e.detail1 == (1 if shown else 0))
+        return all(any(a == t for t in told) for a in fractions)
+
+    WaitFor(All)
+    return told
+
+
+def Warm(listen, main):
+    """Waits until the program sends the events a screen reader asked for:
+    it starts to once it has heard of the listener, at a moment of its own.
+    Hides and shows the fraction section until a change is heard, and
+    leaves it shown."""
+    hide = Find(main, "menu item", "Hide Fraction Section")
+    for _ in range(int(PATIENCE)):
+        listen.Take()
+        hide.queryAction().doAction(0)
+        heard = WaitFor(lambda: any(e.type.endswith("showing") for e in listen.events), 1.0)
+        hide.queryAction().doAction(0)
+        if heard:
+            break
+    field = Find(main, "text", "Fraction Converter, time value")
+    WaitFor(lambda: field is None or Showing(field))
+    Pump(0.2)
+    listen.Take()
 
 
 def Run(app, listen):
@@ -181,10 +231,10 @@ def Run(app, listen):
         Check(f'"{title}" is a window (frame)', role == "frame", f"role {role}")
 
     for light in ["Theoretical: off", "Factual: off"]:
-        found = Find(date, "status bar", light)
+        found = WaitFor(lambda: Find(date, "status bar", light))
         Check(f'the light "{light}" is a status bar', found is not None)
     about = Window(app, "About Tempovex v2")
-    link = Find(about, "link", address)
+    link = WaitFor(lambda: Find(about, "link", address))
     Check(f'the mail link is a link named "{address}"', link is not None)
     if link is not None:
         Check(
@@ -205,8 +255,8 @@ def Run(app, listen):
     Check("the fraction tools show at first", all(Showing(a) for a in fractions))
     listen.Take()
     Press(main, "menu item", "Hide Fraction Section")
-    Pump(0.5)
-    hidden = [e.source for e in listen.Take() if e.type.endswith("showing") and e.detail1 == 0]
+    hidden = Heard(listen, fractions, False)
+    WaitFor(lambda: not any(Showing(a) for a in fractions))
     Check(
         "hidden, none of the fraction tools' controls is showing",
         not any(Showing(a) for a in fractions),
@@ -219,8 +269,8 @@ def Run(app, listen):
         [a.name for a in fractions if not any(a == h for h in hidden)],
     )
     Press(main, "menu item", "Hide Fraction Section")
-    Pump(0.5)
-    shown = [e.source for e in listen.Take() if e.type.endswith("showing") and e.detail1 == 1]
+    shown = Heard(listen, fractions, True)
+    WaitFor(lambda: all(Showing(a) for a in fractions))
     Check("back, they show again", all(Showing(a) for a in fractions))
     Check(
         "and the screen reader was told so",
@@ -238,6 +288,9 @@ def Run(app, listen):
                        ("First set, seconds", "15")]:
         Type(main, name, text)
     Press(main, "push button", "Add")
+    # The program takes a press in its own time: the second set is typed
+    # only once "+" has cleared it, or the clearing would come after.
+    WaitFor(lambda: Find(main, "label", "Operator: plus"))
     for name, text in [("Second set, hours", "0"), ("Second set, minutes", "45"),
                        ("Second set, seconds", "15")]:
         Type(main, name, text)
@@ -284,19 +337,24 @@ def main():
             QT_QPA_PLATFORM="xcb",
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
             XDG_RUNTIME_DIR=work,
+            # The program's Tape in this run's folder, not the user's.
+            XDG_DATA_HOME=work,
             LC_ALL="C.UTF-8",
         )
         os.environ["DISPLAY"] = env["DISPLAY"]
         tempovex = subprocess.Popen([program], env=env)
-        app = WaitFor(Application, 20)
-        if not Check("the program is on the AT-SPI bus", app is not None, "not found in 20 s"):
+        app = WaitFor(Application, 2 * PATIENCE)
+        if not Check("the program is on the AT-SPI bus", app is not None,
+                     f"not found in {2 * PATIENCE:.0f} s"):
             return 1
         # Listening once the program is up, as a screen reader started
         # before it would be by then: the program hears of the listener and
         # starts sending the events asked for.
         listen = Listener()
-        Pump(1.0)
         try:
+            main_window = Window(app, "Tempovex v2")
+            if main_window is not None:
+                Warm(listen, main_window)
             Run(app, listen)
         except Exception as error:  # a missing object ends the check, counted
             Check("the check ran to its end", False, repr(error))

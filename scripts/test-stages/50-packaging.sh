@@ -66,7 +66,8 @@ appstreamcli validate-tree --no-net --strict "$prefix"
 # timeout stops it (status 124) means it came up.
 starts() {
     local status=0
-    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" timeout 3 "$1" || status=$?
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" \
+        timeout 3 "$1" || status=$?
     [[ $status -eq 124 ]] || fail "$1 did not keep running (exit status $status)"
 }
 mkdir -m 700 "$work/runtime"

@@ -22,7 +22,9 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
+# Skipped (77) where a tool is missing, unless the test command asks that
+# nothing be skipped: it installs every one, so a missing one is a fault.
+SKIP = 1 if os.environ.get("TEMPOVEX_NO_SKIP") == "1" else 77
 
 
 def Reexec_under_a_private_bus():

@@ -61,7 +61,28 @@ inline constexpr std::string_view kTapeLeftAsItIs =
     " and could not be moved aside, so it is left as it is:";
 inline constexpr std::string_view kTapeNotSaved =
     "The Tape is not saved until the program is started again.";
+// Some rows of the file could not be read: kTapeLinesLeftOut, a line for
+// each ("line 22: 5 fields where 6 belong"), kTapeOriginalKeptAs and the
+// path the file as it was went to.
+inline constexpr std::string_view kTapeLinesLeftOut =
+    "Some lines of the Tape's file could not be read and were left out:";
+inline constexpr std::string_view kTapeMoreLines = "and more lines: ";
+inline constexpr std::string_view kTapeOriginalKeptAs =
+    "The file as it was is kept, unchanged, as:";
+// Followed by the path, then kTapeInMemory.
+inline constexpr std::string_view kTapeNotAFile =
+    "The Tape's place holds something that is not a file, which is left as it is:";
+inline constexpr std::string_view kTapeNoFolder =
+    "The system names no folder for the user's data (HOME is not set).";
+inline constexpr std::string_view kTapeInMemory =
+    "The Tape is kept in memory while the program runs.";
+// Followed by the path of the archive.
+inline constexpr std::string_view kTapeArchived =
+    "The Tape keeps its newest entries; the oldest were moved, unchanged, to:";
 inline constexpr std::string_view kClearTape = "Clear every entry from the Tape?";
+// Between "Delete the " and the number of entries.
+inline constexpr std::string_view kDeleteEntriesStart = "Delete the ";
+inline constexpr std::string_view kDeleteEntriesEnd = " selected entries from the Tape?";
 // Followed by the path the user chose.
 inline constexpr std::string_view kTapeNotSavedAs = "The Tape could not be saved as:";
 

@@ -72,7 +72,8 @@ class View {
     // Shows a modal box with an OK button over the window and returns once
     // the user has closed it.
     virtual void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) = 0;
-    // A modal box with OK and Cancel; true when the user chose OK.
+    // A modal box with OK and Cancel, Cancel the default (it asks before
+    // something is deleted); true when the user chose OK.
     virtual bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) = 0;
     // Asks where to save a file, starting from suggestedName; empty when the
     // user cancelled.

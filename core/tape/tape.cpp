@@ -15,31 +15,33 @@ bool TakeOne(std::vector<TapeEntry>& entries, const TapeEntry& entry) {
     return true;
 }
 
+double SumOf(const std::vector<TapeEntry>& entries) {
+    double total = 0;
+    for (const TapeEntry& entry : entries) total += entry.result;
+    return total;
+}
+
 }  // namespace
 
-std::size_t KeepNewest(std::vector<TapeEntry>& entries) {
-    if (entries.size() <= kTapeLimit) return 0;
-    const std::size_t dropped = entries.size() - kTapeLimit;
-    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(dropped));
-    return dropped;
-}
-
-std::size_t Tape::Load(std::vector<TapeEntry> entries) {
+void Tape::Load(std::vector<TapeEntry> entries) {
     entries_ = std::move(entries);
     changes_ = {};
-    return KeepNewest(entries_);
+    total_ = SumOf(entries_);
 }
 
-std::size_t Tape::Add(TapeEntry entry) {
-    changes_.added.push_back(entry);
-    entries_.push_back(std::move(entry));
-    if (entries_.size() <= kTapeLimit) return 0;
-    // An entry that goes before it was ever written need not be written;
-    // one the file holds goes from there too when the next write merges
-    // and keeps the limit.
-    TakeOne(changes_.added, entries_.front());
-    entries_.erase(entries_.begin());
-    return 1;
+void Tape::Add(TapeEntry entry) {
+    if (!TakeOne(changes_.removed, entry)) changes_.added.push_back(entry);
+    total_ += entry.result;
+    // A new result comes last at once; an entry brought back by Undo
+    // searches its place.
+    if (entries_.empty() || entries_.back().time <= entry.time) {
+        entries_.push_back(std::move(entry));
+        return;
+    }
+    const auto place =
+        std::upper_bound(entries_.begin(), entries_.end(), entry.time,
+                         [](std::int64_t time, const TapeEntry& e) { return time < e.time; });
+    entries_.insert(place, std::move(entry));
 }
 
 void Tape::Removed(const TapeEntry& entry) {
@@ -47,35 +49,36 @@ void Tape::Removed(const TapeEntry& entry) {
     if (!TakeOne(changes_.added, entry)) changes_.removed.push_back(entry);
 }
 
-std::size_t Tape::Delete(std::span<const std::size_t> positions) {
+std::vector<TapeEntry> Tape::Delete(std::span<const std::size_t> positions) {
     std::vector<bool> chosen(entries_.size(), false);
     for (std::size_t p : positions) {
         if (p < chosen.size()) chosen[p] = true;
     }
     std::vector<TapeEntry> kept;
+    std::vector<TapeEntry> gone;
     kept.reserve(entries_.size());
-    std::size_t gone = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (chosen[i]) {
             Removed(entries_[i]);
-            ++gone;
+            gone.push_back(std::move(entries_[i]));
         } else {
             kept.push_back(std::move(entries_[i]));
         }
     }
     entries_ = std::move(kept);
+    // Summed again rather than taken off, so no rounding piles up.
+    total_ = SumOf(entries_);
     return gone;
 }
 
-void Tape::Clear() {
+std::vector<TapeEntry> Tape::Clear() {
     for (const TapeEntry& entry : entries_) Removed(entry);
-    entries_.clear();
+    total_ = 0;
+    return std::exchange(entries_, {});
 }
 
 double Tape::Total() const {
-    double total = 0;
-    for (const TapeEntry& entry : entries_) total += entry.result;
-    return total;
+    return total_;
 }
 
 std::optional<double> Tape::Average() const {

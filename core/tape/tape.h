@@ -1,8 +1,8 @@
-// The Tape: every result the program gives, oldest first, up to a limit;
-// entries deleted or cleared; the total and the average of the results.
-// It also keeps what changed since it last agreed with the tape file, so a
-// write can merge those changes into what another copy of the program has
-// written meanwhile (MergeTape).
+// The Tape: every result the program gives, oldest first; entries deleted
+// or cleared; the total and the average of the results. It also keeps what
+// changed since it last agreed with the tape file, so a write can merge
+// those changes into what another copy of the program has written
+// meanwhile (MergeTape).
 #pragma once
 
 #include <cstddef>
@@ -14,11 +14,9 @@
 
 namespace tempovex {
 
-// The most entries the Tape keeps; beyond it the oldest go first.
-inline constexpr std::size_t kTapeLimit = 10000;
-
-// Keeps the newest kTapeLimit entries; returns how many of the oldest went.
-std::size_t KeepNewest(std::vector<TapeEntry>& entries);
+// The most entries the tape file keeps; the oldest beyond it are moved to
+// an archive file beside it, never deleted.
+inline constexpr std::size_t kTapeLimit = 100000;
 
 // What this copy did to its tape since it last agreed with the file:
 // entries it added and entries it removed. Entries are known by what they
@@ -40,17 +38,21 @@ class Tape {
     const TapeChanges& Changes() const { return changes_; }
 
     // The entries the file holds, as read or as just written: the tape
-    // agrees with the file again and has no changes. Returns how many of
-    // the oldest went to keep the limit.
-    std::size_t Load(std::vector<TapeEntry> entries);
+    // agrees with the file again and has no changes.
+    void Load(std::vector<TapeEntry> entries);
+    // The changes are in the file now, as the entries show them.
+    void Written() { changes_ = {}; }
 
-    // Adds the newest entry; returns how many of the oldest went (0 or 1).
-    std::size_t Add(TapeEntry entry);
+    // Adds an entry in its place by time of entry: after every entry of
+    // the same second, so the newest result is last. An entry equal to one
+    // removed since the last write takes that removal back.
+    void Add(TapeEntry entry);
     // Deletes the entries at these positions of Entries() (positions out of
-    // range and repeated ones count once or not at all); returns how many
-    // went.
-    std::size_t Delete(std::span<const std::size_t> positions);
-    void Clear();
+    // range and repeated ones count once or not at all); what went, oldest
+    // first.
+    std::vector<TapeEntry> Delete(std::span<const std::size_t> positions);
+    // What went, oldest first.
+    std::vector<TapeEntry> Clear();
 
     // The sum and the mean of the results, in seconds; no mean of no entries.
     double Total() const;
@@ -61,6 +63,7 @@ class Tape {
 
     std::vector<TapeEntry> entries_;
     TapeChanges changes_;
+    double total_ = 0;
 };
 
 }  // namespace tempovex

@@ -1,16 +1,22 @@
 #include "core/tape/tape_book.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
-#include <variant>
 
 #include "core/common/messages.h"
+#include "core/common/numbers.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_merge.h"
 
 namespace tempovex {
 
 namespace {
+
+// The box names this many damaged lines at most, then how many more.
+constexpr std::size_t kLinesNamed = 10;
+constexpr std::string_view kCsvEnd = ".csv";
+constexpr std::string_view kRemovalsEnd = ".removed.csv";
 
 // Releases the tape file's lock however a write ends.
 class HeldLock {
@@ -24,89 +30,294 @@ class HeldLock {
     TapeFile& file_;
 };
 
-// The entries of the file, or, where it cannot be read, what the box says
-// of why ("" or " (line 3)").
-using FileReading = std::variant<std::vector<TapeEntry>, std::string>;
+std::string Joined(std::string_view a, std::string_view b) {
+    std::string text(a);
+    text += "\n";
+    text += b;
+    return text;
+}
 
-FileReading ReadFile(TapeFile& file) {
-    TapeFileContents contents = file.Read(kTapeFileName);
-    switch (contents.state) {
-        case TapeFileState::Missing:
-            return std::vector<TapeEntry>{};
-        case TapeFileState::Unreadable:
-        case TapeFileState::InUse:
-        case TapeFileState::NotAFile:
-            return std::string();
-        case TapeFileState::Read:
-            break;
+// The rows of the file for these entries, without the header.
+std::string RowsOf(std::span<const TapeEntry> entries) {
+    static const std::size_t headerSize = TapeCsv({}).size();
+    return TapeCsv(entries).substr(headerSize);
+}
+
+// The box's lines for the damage of a file.
+std::string DamageLines(const std::vector<TapeDamage>& damage) {
+    std::string text;
+    for (std::size_t i = 0; i < damage.size() && i < kLinesNamed; ++i) {
+        text += DamageText(damage[i]) + "\n";
     }
-    TapeReading reading = ReadTapeCsv(contents.bytes);
-    if (auto* entries = std::get_if<std::vector<TapeEntry>>(&reading)) return std::move(*entries);
-    const TapeDamage& damage = std::get<TapeDamage>(reading);
-    return std::string(messages::kTapeOnLine) + std::to_string(damage.line) + ")";
+    if (damage.size() > kLinesNamed) {
+        text += std::string(messages::kTapeMoreLines) +
+                IntegerText(static_cast<std::int64_t>(damage.size() - kLinesNamed)) + "\n";
+    }
+    return text;
+}
+
+// The entries of a file beside the tape, as far as they can be read.
+std::vector<TapeEntry> EntriesOf(TapeFile& file, const std::string& name) {
+    const TapeFileContents contents = file.Read(name);
+    if (contents.state != TapeFileState::Read) return {};
+    return ReadTapeCsv(contents.bytes).entries;
+}
+
+struct EntryKey {
+    std::size_t operator()(const TapeEntry& e) const {
+        return std::hash<std::int64_t>{}(e.time) ^ (std::hash<std::string>{}(e.operation) * 31);
+    }
+};
+
+// The entries of from that are not in to, each counted as often as it
+// occurs.
+std::vector<TapeEntry> Missing(const std::vector<TapeEntry>& from,
+                               const std::vector<TapeEntry>& to) {
+    std::unordered_map<TapeEntry, std::size_t, EntryKey> have;
+    for (const TapeEntry& e : to) ++have[e];
+    std::vector<TapeEntry> missing;
+    for (const TapeEntry& e : from) {
+        const auto found = have.find(e);
+        if (found != have.end() && found->second > 0) {
+            --found->second;
+        } else {
+            missing.push_back(e);
+        }
+    }
+    return missing;
 }
 
 }  // namespace
 
-TapeBook::TapeBook(TapeFile& file) : file_(file) {
-    const auto take = [this](FileReading& reading) {
-        auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
-        if (!entries) return false;
-        if (tape_.Load(std::move(*entries)) > 0) limitReached_ = true;
-        return true;
-    };
-    FileReading first = ReadFile(file_);
-    if (take(first)) return;
-    // A damaged file is moved aside only under the lock, and read again
-    // there, so that a copy starting at the same moment cannot move away the
-    // good file another has just written in its place. Without the lock the
-    // damage waits for the first write, which takes it.
-    if (!file_.Lock(3000)) return;
-    HeldLock held(file_);
-    FileReading again = ReadFile(file_);
-    if (!take(again)) Damaged(std::get<std::string>(std::move(again)));
+std::string PendingRemovalsName(std::string_view pendingName) {
+    std::string name(pendingName);
+    if (name.ends_with(kCsvEnd)) name.resize(name.size() - kCsvEnd.size());
+    return name + std::string(kRemovalsEnd);
 }
 
-void TapeBook::Damaged(std::string reason) {
+TapeBook::TapeBook(TapeFile& file, std::size_t limit) : file_(file), limit_(limit) {
+    if (file_.DataFolder().empty()) {
+        InMemory(std::string(messages::kTapeNoFolder));
+        return;
+    }
+    // What an earlier run left unfinished, and a damaged file, are dealt
+    // with only under the lock, so that a copy starting at the same moment
+    // cannot undo the good file another has just written. Without the lock
+    // they wait for the first write, which takes it.
+    if (!file_.Lock(kTapeStartLockWaitMs)) {
+        Start(false);
+        return;
+    }
+    HeldLock held(file_);
+    Start(true);
+}
+
+void TapeBook::Start(bool locked) {
+    std::vector<std::string> leftOver;
+    if (locked) leftOver = Recover();
+    FileRead read = ReadFile(locked);
+    if (stopped_) return;
+    if (!read.ok) {
+        // In use by another program: read once it is free.
+        unread_ = true;
+        return;
+    }
+    tape_.Load(std::move(read.entries));
+    fileRows_ = tape_.Entries().size();
+    if (!locked) return;
+
+    // The entries an unfinished write or an earlier exit left beside the
+    // tape come in as this copy's own changes and are written at once.
+    for (const std::string& name : leftOver) {
+        if (name.starts_with(kTapeTemporaryPrefix)) {
+            // Only a write newer than the tape holds what the tape lacks.
+            if (file_.Stamp(name).modified >= known_.modified) {
+                for (TapeEntry& e : Missing(EntriesOf(file_, name), tape_.Entries())) {
+                    tape_.Add(std::move(e));
+                }
+            }
+        } else if (name.ends_with(kRemovalsEnd)) {
+            for (const TapeEntry& gone : EntriesOf(file_, name)) {
+                const auto& entries = tape_.Entries();
+                const auto found = std::find(entries.begin(), entries.end(), gone);
+                if (found == entries.end()) continue;
+                const std::size_t at[] = {static_cast<std::size_t>(found - entries.begin())};
+                tape_.Delete(at);
+            }
+        } else {
+            for (TapeEntry& e : EntriesOf(file_, name)) tape_.Add(std::move(e));
+        }
+    }
+    consumed_ = std::move(leftOver);
+    if (restore_ || !consumed_.empty() || fileRows_ > limit_) WriteLocked();
+}
+
+std::vector<std::string> TapeBook::Recover() {
+    std::vector<std::string> temporaries = file_.List(kTapeTemporaryPrefix);
+    // A crash of an older version could leave no tape and its whole new
+    // tape stranded beside it: that one, the newest, takes its place.
+    if (!temporaries.empty() && !file_.Stamp(kTapeFileName).exists) {
+        const auto newest = std::max_element(
+            temporaries.begin(), temporaries.end(), [this](const auto& a, const auto& b) {
+                return file_.Stamp(a).modified < file_.Stamp(b).modified;
+            });
+        if (file_.TakeBack(*newest)) temporaries.erase(newest);
+    }
+    std::vector<std::string> names = std::move(temporaries);
+    for (std::string& name : file_.List(kTapePendingPrefix)) names.push_back(std::move(name));
+    return names;
+}
+
+TapeBook::FileRead TapeBook::ReadFile(bool locked) {
+    const TapeFileStamp before = file_.Stamp(kTapeFileName);
+    TapeFileContents contents = file_.Read(kTapeFileName);
+    FileRead read;
+    switch (contents.state) {
+        case TapeFileState::Missing:
+            read.ok = true;
+            break;
+        case TapeFileState::InUse:
+            inUse_ = true;
+            return read;
+        case TapeFileState::NotAFile:
+            InMemory(Joined(messages::kTapeNotAFile, file_.Path()));
+            return read;
+        case TapeFileState::Unreadable:
+            if (!locked) return read;
+            Damaged(std::string(messages::kTapeUnreadable), false);
+            read.ok = !stopped_;
+            read.unknown = true;
+            knownGood_ = false;
+            return read;
+        case TapeFileState::Read: {
+            TapeReading reading = ReadTapeCsv(contents.bytes);
+            read.ok = true;
+            read.entries = std::move(reading.entries);
+            if (!reading.damage.empty()) {
+                // Without the lock the good rows are shown, and the first
+                // write moves the file aside and writes them whole.
+                knownGood_ = false;
+                if (!locked) return read;
+                Damaged(
+                    std::string(messages::kTapeLinesLeftOut) + "\n" + DamageLines(reading.damage),
+                    true);
+                if (stopped_) return read;
+                // The good rows take the place of the file that went aside.
+                restore_ = true;
+                return read;
+            }
+            break;
+        }
+    }
+    inUse_ = false;
+    known_ = before;
+    knownGood_ = true;
+    return read;
+}
+
+void TapeBook::Damaged(std::string text, bool lines) {
     const std::string aside = file_.SetAside();
-    std::string text = std::string(messages::kTapeUnreadable) + reason;
     if (aside.empty()) {
-        stopped_ = true;
         text += std::string(messages::kTapeLeftAsItIs) + "\n" + file_.Path() + "\n\n" +
                 std::string(messages::kTapeNotSaved);
+        stopped_ = true;
+        unsaved_ = false;
+    } else if (lines) {
+        text += std::string(messages::kTapeOriginalKeptAs) + "\n" + aside;
     } else {
         text += std::string(messages::kTapeKeptAs) + "\n" + aside + "\n\n" +
                 std::string(messages::kTapeStartedAfresh);
     }
-    // Two damaged files before the user has been told: both are told.
-    notice_ = notice_ ? *notice_ + "\n\n" + text : text;
+    known_ = {};
+    Notice(std::move(text));
+}
+
+void TapeBook::InMemory(std::string notice) {
+    stopped_ = true;
+    unsaved_ = false;
+    Notice(notice + "\n\n" + std::string(messages::kTapeInMemory));
+}
+
+void TapeBook::Notice(std::string text) {
+    // Two notices before the user has been told: both are told.
+    notice_ = notice_ ? *notice_ + "\n\n" + text : std::move(text);
 }
 
 void TapeBook::Add(TapeEntry entry) {
-    if (tape_.Add(std::move(entry)) > 0) limitReached_ = true;
+    tape_.Add(std::move(entry));
     Commit();
 }
 
 void TapeBook::Delete(std::span<const std::size_t> positions) {
-    if (tape_.Delete(positions) == 0) return;
+    std::vector<TapeEntry> gone = tape_.Delete(positions);
+    if (gone.empty()) return;
+    undo_ = std::move(gone);
     Commit();
 }
 
 void TapeBook::Clear() {
-    tape_.Clear();
+    std::vector<TapeEntry> gone = tape_.Clear();
     limitReached_ = false;
-    if (tape_.Changes().Empty()) return Tell();
+    if (gone.empty()) return Tell();
+    undo_ = std::move(gone);
+    Commit();
+}
+
+void TapeBook::Undo() {
+    if (undo_.empty()) return;
+    for (TapeEntry& entry : std::exchange(undo_, {})) tape_.Add(std::move(entry));
     Commit();
 }
 
 void TapeBook::Reload() {
-    if (stopped_ || !tape_.Changes().Empty()) return;
-    FileReading reading = ReadFile(file_);
-    auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
-    // A damaged file waits for the next write, which moves it aside.
-    if (!entries || *entries == tape_.Entries()) return;
-    if (tape_.Load(std::move(*entries)) > 0) limitReached_ = true;
+    if (stopped_ || unsaved_ || !tape_.Changes().Empty()) return;
+    FileRead read = ReadFile(false);
+    if (!read.ok || stopped_) return;
+    unread_ = false;
+    if (!known_.exists && fileRows_ > 0) {
+        // The file is gone while this copy holds entries: its folder was
+        // deleted. Every entry is written again.
+        restore_ = true;
+        return Commit();
+    }
+    fileRows_ = read.entries.size();
+    if (read.entries == tape_.Entries()) return;
+    tape_.Load(std::move(read.entries));
     Tell();
+}
+
+void TapeBook::Poll() {
+    if (stopped_) return;
+    if (unsaved_ || restore_ || !tape_.Changes().Empty()) {
+        if (--retryIn_ > 0) return;
+        Commit();
+        return;
+    }
+    if (unread_ || file_.Stamp(kTapeFileName) != known_) Reload();
+}
+
+bool TapeBook::Flush() {
+    if (stopped_ || (!restore_ && tape_.Changes().Empty())) return true;
+    Write(kTapeExitLockWaitMs);
+    if (!unsaved_) return true;
+    return WritePending();
+}
+
+bool TapeBook::WritePending() {
+    const TapeChanges& changes = tape_.Changes();
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const std::string name = PendingTapeName(file_.Now(), attempt);
+        if (!file_.List(name).empty() || !file_.List(PendingRemovalsName(name)).empty()) continue;
+        if (!changes.removed.empty() &&
+            file_.Create(PendingRemovalsName(name), TapeCsv(changes.removed)) != TapeWrite::Done) {
+            return false;
+        }
+        // Restoring a vanished file, every entry held here waits.
+        const std::vector<TapeEntry>& added = restore_ ? tape_.Entries() : changes.added;
+        if (added.empty()) return true;
+        return file_.Create(name, TapeCsv(added)) == TapeWrite::Done;
+    }
+    return false;
 }
 
 bool TapeBook::SaveAs(std::string_view path) const {
@@ -114,36 +325,113 @@ bool TapeBook::SaveAs(std::string_view path) const {
 }
 
 void TapeBook::Commit() {
-    Write();
+    Write(kTapeLockWaitMs);
     Tell();
 }
 
-void TapeBook::Write() {
+void TapeBook::Write(int lockWaitMs) {
     if (stopped_) return;
-    if (!file_.Lock(3000)) {
-        unsaved_ = true;
-        return;
-    }
+    if (!restore_ && tape_.Changes().Empty() && !unsaved_) return;
+    if (!file_.Lock(lockWaitMs)) return Waiting(TapeWrite::InUse);
     HeldLock held(file_);
-    std::vector<TapeEntry> merged;
-    FileReading reading = ReadFile(file_);
-    if (auto* onDisk = std::get_if<std::vector<TapeEntry>>(&reading)) {
-        MergedTape m = MergeTape(std::move(*onDisk), tape_.Changes());
-        if (m.dropped > 0) limitReached_ = true;
-        merged = std::move(m.entries);
-    } else {
-        Damaged(std::get<std::string>(std::move(reading)));
-        if (stopped_) return;
-        // What the file held is unknown: this copy's whole tape starts the
-        // new one.
-        merged = tape_.Entries();
+    WriteLocked();
+}
+
+bool TapeBook::AppendLocked() {
+    const TapeChanges& changes = tape_.Changes();
+    if (!knownGood_ || restore_ || unread_ || !changes.removed.empty() ||
+        fileRows_ + changes.added.size() > limit_ || file_.Stamp(kTapeFileName) != known_) {
+        return false;
     }
-    if (file_.Replace(TapeCsv(merged)) != TapeWrite::Done) {
-        unsaved_ = true;
+    // Only results newer than every entry of the file keep the file in order
+    // of time when they go at its end.
+    const std::vector<TapeEntry>& entries = tape_.Entries();
+    const std::size_t firstNew = entries.size() - changes.added.size();
+    if (!std::equal(changes.added.begin(), changes.added.end(), entries.begin() + firstNew)) {
+        return false;
+    }
+    const std::span<const TapeEntry> added(entries.begin() + firstNew, entries.end());
+    const std::string bytes = known_.exists ? RowsOf(added) : TapeCsv(added);
+    const TapeWrite written = file_.Append(bytes);
+    if (written != TapeWrite::Done) {
+        Waiting(written);
+        return true;
+    }
+    Saved(entries.size());
+    return true;
+}
+
+void TapeBook::WriteLocked() {
+    if (AppendLocked()) return;
+    const bool hadFile = known_.exists;
+    FileRead read = ReadFile(true);
+    if (stopped_) return;
+    if (!read.ok) return Waiting(TapeWrite::InUse);
+    std::vector<TapeEntry> merged;
+    if (read.unknown || (read.entries.empty() && !known_.exists && hadFile)) {
+        // What the file held is unknown, or the file went with its folder:
+        // this copy's whole tape starts the new one.
+        merged = tape_.Entries();
+    } else {
+        merged = MergeTape(std::move(read.entries), tape_.Changes());
+    }
+    if (restore_) {
+        // The good rows of a damaged file and everything this copy holds.
+        for (TapeEntry& e : Missing(tape_.Entries(), merged)) merged.push_back(std::move(e));
+        std::stable_sort(merged.begin(), merged.end(),
+                         [](const TapeEntry& a, const TapeEntry& b) { return a.time < b.time; });
+    }
+    Archive(merged);
+    const TapeWrite written = file_.Replace(TapeCsv(merged));
+    if (written != TapeWrite::Done) return Waiting(written);
+    const std::size_t rows = merged.size();
+    tape_.Load(std::move(merged));
+    Saved(rows);
+}
+
+void TapeBook::Archive(std::vector<TapeEntry>& entries) {
+    if (entries.size() <= limit_) return;
+    const std::size_t oldest = entries.size() - limit_;
+    const std::span<const TapeEntry> going(entries.begin(),
+                                           entries.begin() + static_cast<std::ptrdiff_t>(oldest));
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const std::string name = ArchiveTapeName(file_.Now(), attempt);
+        const TapeWrite written = file_.Create(name, TapeCsv(going));
+        if (written == TapeWrite::Done) {
+            entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(oldest));
+            limitReached_ = true;
+            Notice(Joined(messages::kTapeArchived, file_.DataFolder() + "/" + name));
+            return;
+        }
+        // A name taken goes to the next; any other failure keeps them all
+        // in the tape until an archive can be written.
+        if (!file_.List(name).empty()) continue;
         return;
     }
+}
+
+void TapeBook::Saved(std::size_t fileRows) {
+    tape_.Written();
+    known_ = file_.Stamp(kTapeFileName);
+    knownGood_ = true;
+    fileRows_ = fileRows;
+    restore_ = false;
+    unread_ = false;
     unsaved_ = false;
-    tape_.Load(std::move(merged));
+    inUse_ = false;
+    retryPause_ = 1;
+    retryIn_ = 0;
+    for (const std::string& name : std::exchange(consumed_, {})) file_.Remove(name);
+}
+
+void TapeBook::Waiting(TapeWrite why) {
+    if (why == TapeWrite::NotAFile) return InMemory(Joined(messages::kTapeNotAFile, file_.Path()));
+    unsaved_ = true;
+    inUse_ = why == TapeWrite::InUse;
+    // The pause grows while the file cannot be had, so that copies waiting
+    // for one lock do not keep taking it from each other.
+    retryIn_ = retryPause_;
+    retryPause_ = std::min(retryPause_ * 2, kTapeMostPolls);
 }
 
 void TapeBook::Tell() {

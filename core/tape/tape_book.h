@@ -1,10 +1,15 @@
 // The one Tape of a running program and its file in the user's data folder.
-// Every change is written at once: under the lock, the file is read again
-// and this copy's changes are merged into what another copy may have
-// written meanwhile (MergeTape), then the whole tape replaces the file. A
-// file that cannot be read is never written over: it is moved aside, the
-// user is told once, and the Tape carries on without it. The windows that
-// show the Tape listen for its changes.
+// Every change is written at once, under the lock: a new result is added
+// at the file's end when the file is as this copy last saw it; otherwise
+// the file is read again, this copy's changes are merged into what another
+// copy may have written meanwhile (MergeTape), and the whole tape replaces
+// the file. Nothing acknowledged is lost: a change that cannot be written
+// (the lock busy, the file in use, the disk full) is kept and tried again,
+// and at exit what still waits goes to a file of its own beside the tape,
+// merged back at the next start. A damaged line costs that line only: the
+// file as it was is kept aside byte for byte and never written over. The
+// oldest entries beyond the limit go to an archive file, never away. The
+// windows that show the Tape listen for its changes.
 #pragma once
 
 #include <cstddef>
@@ -29,10 +34,22 @@ class TapeListener {
     ~TapeListener() = default;
 };
 
+// How long a change waits for the lock while the user waits: a copy
+// writing its change holds it for less. What cannot wait is tried again.
+inline constexpr int kTapeLockWaitMs = 5;
+// At the start, before the first window, and at exit.
+inline constexpr int kTapeStartLockWaitMs = 50;
+inline constexpr int kTapeExitLockWaitMs = 2000;
+// Poll is called this often; the longest pause between two tries of a
+// change that waits is kTapeMostPolls of them.
+inline constexpr int kTapePollMs = 250;
+inline constexpr int kTapeMostPolls = 8;
+
 class TapeBook {
   public:
-    // Reads the file at once; file must outlive the book.
-    explicit TapeBook(TapeFile& file);
+    // Reads the file at once, recovering what an earlier run left
+    // unfinished; file must outlive the book.
+    explicit TapeBook(TapeFile& file, std::size_t limit = kTapeLimit);
     TapeBook(const TapeBook&) = delete;
     TapeBook& operator=(const TapeBook&) = delete;
 
@@ -47,48 +64,107 @@ class TapeBook {
     // The entries at these positions of Entries().
     void Delete(std::span<const std::size_t> positions);
     void Clear();
+    // Brings back what the last Delete or Clear removed, once.
+    void Undo();
+    bool CanUndo() const { return !undo_.empty(); }
     // Takes in what another copy has written since this one last read the
     // file, where this copy has nothing of its own still to write.
     void Reload();
+    // Called every kTapePollMs: tries again to write a change that waits,
+    // at growing pauses, and takes in what another copy wrote.
+    void Poll();
+    // At exit: writes what waits, waiting longer for the lock; what still
+    // cannot be written goes to a file of its own beside the tape. False
+    // when even that could not be written.
+    bool Flush();
     // The whole tape as a CSV file at a place the user chose; false when it
     // could not be written.
     bool SaveAs(std::string_view path) const;
 
-    // The box to tell the user that the file could not be read and where it
-    // went, once: the call empties it.
+    // The box to tell the user of a damaged file, of something at the
+    // tape's place that is not a file, or of an archive, once: the call
+    // empties it.
     std::optional<std::string> TakeNotice();
     // Since the program started or the Tape was last cleared, the oldest
-    // entries went to keep the limit.
+    // entries went to an archive to keep the limit.
     bool LimitReached() const { return limitReached_; }
-    // The last change could not be written (the lock or the disk); it is
-    // written with the next one.
+    // A change waits to be written (the lock, the disk, the file in use).
     bool Unsaved() const { return unsaved_; }
-    // The file could be neither read nor moved aside: nothing is written to
-    // it while the program runs.
+    // The last try found the file or its lock held by another program.
+    bool InUse() const { return inUse_; }
+    // The Tape is kept in memory only: there is no folder for it, or
+    // something that is not a file stands at its place, or the file could
+    // be neither read nor moved aside.
     bool Stopped() const { return stopped_; }
 
     void Listen(TapeListener& listener);
     void Forget(TapeListener& listener);
 
   private:
-    // The file could not be read: moved aside, or the Tape stops writing.
-    void Damaged(std::string reason);
-    // Merges and writes this copy's changes, then tells the listeners.
+    // The outcome of reading the file under the lock.
+    struct FileRead {
+        bool ok = false;  // entries holds what the file holds
+        std::vector<TapeEntry> entries;
+        // The file could not be read and was moved aside: what it held is
+        // unknown.
+        bool unknown = false;
+    };
+
+    void Start(bool locked);
+    // Reads the tape file; under the lock a damaged one is moved aside.
+    FileRead ReadFile(bool locked);
+    // Takes back what a crashed write or an earlier exit left beside the
+    // tape; the names to remove once the tape is written.
+    std::vector<std::string> Recover();
+    void Write(int lockWaitMs);
+    void WriteLocked();
+    bool AppendLocked();
+    // Moves the oldest beyond the limit to an archive; kept when it cannot.
+    void Archive(std::vector<TapeEntry>& entries);
+    void Saved(std::size_t fileRows);
+    void Waiting(TapeWrite why);
+    void InMemory(std::string notice);
+    // Moves the file aside; lines: the box names the lines left out.
+    void Damaged(std::string text, bool lines);
+    bool WritePending();
     void Commit();
-    void Write();
     void Tell();
+    void Notice(std::string text);
 
     TapeFile& file_;
+    const std::size_t limit_;
     Tape tape_;
     std::vector<TapeListener*> listeners_;
     std::optional<std::string> notice_;
+    // The file as this copy last read or wrote it, and how many entries it
+    // held: a new result may then be added at its end.
+    TapeFileStamp known_;
+    bool knownGood_ = false;
+    std::size_t fileRows_ = 0;
+    // The tape file vanished (its folder deleted): every entry held here
+    // is written again.
+    bool restore_ = false;
+    // The file could not be read at the start (in use): its entries are
+    // taken in when it can.
+    bool unread_ = false;
+    // Files beside the tape whose changes this copy took in; removed once
+    // the tape holding them is written.
+    std::vector<std::string> consumed_;
+    std::vector<TapeEntry> undo_;
+    int retryIn_ = 0;
+    int retryPause_ = 1;
     bool limitReached_ = false;
     bool unsaved_ = false;
+    bool inUse_ = false;
     bool stopped_ = false;
 };
 
 // Shows the book's notice in the view's window, if it has one; every
 // presenter that changes the book calls it after the change.
 void TellTapeNotice(TapeBook& book, View& view);
+
+// The name of the file beside a pending file that holds the entries that
+// copy removed: "tape-pending-….removed.csv".
+std::string PendingRemovalsName(std::string_view pendingName);
 
 }  // namespace tempovex

@@ -55,6 +55,8 @@ constexpr std::array kControls = {
     Button("TapeSave", "Save &As...", 1575, "Save the Tape as a CSV file", 2),
     Button("TapeDelete", "&Delete", 3030, "Delete the selected entries", 3),
     Button("TapeClear", "C&lear", 4485, "Clear the Tape", 4),
+    // Enabled while there is something to bring back.
+    Button("TapeUndo", "&Undo", 5940, "Bring back the entries last deleted or cleared", 5),
 };
 
 // Ctrl+A is bound here rather than left to the list, since not every
@@ -63,6 +65,7 @@ constexpr std::array kKeys = {
     KeyBinding{.keys = "Ctrl+C", .control = "TapeCopy"},
     KeyBinding{.keys = "Delete", .control = "TapeDelete"},
     KeyBinding{.keys = "Ctrl+A", .control = "TapeSelectAll"},
+    KeyBinding{.keys = "Ctrl+Z", .control = "TapeUndo"},
 };
 
 constexpr Form kForm{

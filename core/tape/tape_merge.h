@@ -4,28 +4,18 @@
 // other's entries.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "core/tape/tape.h"
 
 namespace tempovex {
 
-struct MergedTape {
-    std::vector<TapeEntry> entries;
-    // How many of the oldest went to keep the limit.
-    std::size_t dropped = 0;
-
-    friend bool operator==(const MergedTape&, const MergedTape&) = default;
-};
-
 // The file's entries without those this copy removed (one for each removal,
 // where the file still has one: the other copy may have removed it too),
 // with those it added, in order of their time of entry (entries of the same
-// second keep the file's order, then this copy's), the newest kTapeLimit.
-// Entries are known by what they hold, as in TapeChanges; an entry this
-// copy added is never taken for one in the file, since it had not been
-// written yet.
-MergedTape MergeTape(std::vector<TapeEntry> onDisk, const TapeChanges& mine);
+// second keep the file's order, then this copy's). Entries are known by
+// what they hold, as in TapeChanges; an entry this copy added is never
+// taken for one in the file, since it had not been written yet.
+std::vector<TapeEntry> MergeTape(std::vector<TapeEntry> onDisk, const TapeChanges& mine);
 
 }  // namespace tempovex

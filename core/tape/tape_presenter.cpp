@@ -20,6 +20,7 @@ constexpr std::string_view kList = "TapeList";
 constexpr std::string_view kTotal = "TapeTotal";
 constexpr std::string_view kAverage = "TapeAverage";
 constexpr std::string_view kNotice = "TapeNotice";
+constexpr std::string_view kUndo = "TapeUndo";
 
 constexpr std::string_view kNoEntries = "no entries";
 constexpr std::string_view kSaveTitle = "Save Tape As";
@@ -42,14 +43,19 @@ std::string NoticeText(const TapeBook& book) {
     if (book.LimitReached()) {
         said.push_back("The Tape keeps the newest " +
                        IntegerText(static_cast<std::int64_t>(kTapeLimit)) +
-                       " entries; the oldest have gone.");
+                       " entries; the oldest were moved to an archive file beside it.");
     }
     if (book.Stopped()) {
         said.emplace_back(
-            "The Tape's file could not be read or moved aside: nothing is saved until the "
-            "program is started again.");
+            "The Tape is kept in memory only: nothing is saved while the program runs.");
+    } else if (book.Unsaved() && book.InUse()) {
+        said.emplace_back(
+            "The Tape's file is in use by another program; the latest changes are kept and saved "
+            "as soon as it is free.");
     } else if (book.Unsaved()) {
-        said.emplace_back("The latest change is not saved yet; it is saved with the next.");
+        said.emplace_back(
+            "The latest changes could not be saved yet; they are kept and saved as soon as the "
+            "file can be written.");
     }
     std::string text;
     for (const std::string& line : said) text += (text.empty() ? "" : " ") + line;
@@ -79,6 +85,7 @@ void TapePresenter::Click(std::string_view control) {
     if (control == "TapeDelete") TapeDeleteClick();
     if (control == "TapeClear") TapeClearClick();
     if (control == "TapeSelectAll") TapeSelectAllClick();
+    if (control == "TapeUndo") TapeUndoClick();
 }
 
 void TapePresenter::TapeChanged() {
@@ -138,6 +145,8 @@ void TapePresenter::Refresh(int inView) {
         v.SetSpokenName(kAverage, none);
     }
 
+    v.SetEnabled(kUndo, book_.CanUndo());
+
     const std::string notice = NoticeText(book_);
     v.SetText(kNotice, notice);
     v.SetVisible(kNotice, !notice.empty());
@@ -181,6 +190,14 @@ void TapePresenter::TapeDeleteClick() {
     for (int row : rows) {
         if (row >= 0) positions.push_back(static_cast<std::size_t>(row));
     }
+    // One entry goes at a key; more than one is asked for, as Clear is.
+    if (positions.size() > 1 &&
+        !v.Confirm(BoxIcon::Question, messages::kTapeTitle,
+                   std::string(messages::kDeleteEntriesStart) +
+                       IntegerText(static_cast<std::int64_t>(positions.size())) +
+                       std::string(messages::kDeleteEntriesEnd))) {
+        return;
+    }
     // The list shows where the first of them was.
     inView_ = rows.front();
     v.SelectEntries(kList, {});
@@ -195,6 +212,12 @@ void TapePresenter::TapeClearClick() {
     if (!v.Confirm(BoxIcon::Question, messages::kTapeTitle, messages::kClearTape)) return;
     book_.Clear();
     TellTapeNotice(book_, v);
+}
+
+void TapePresenter::TapeUndoClick() {
+    if (!book_.CanUndo()) return view().Beep();
+    book_.Undo();
+    TellTapeNotice(book_, view());
 }
 
 void TapePresenter::TapeSelectAllClick() {

@@ -27,9 +27,12 @@ class TapePresenter : public Presenter, private TapeListener {
     // Writes the whole Tape to the path the user chose; a box says so when
     // it cannot be written.
     void SaveTapeAs(std::string_view path);
+    // Asks first when more than one entry is selected.
     void TapeDeleteClick();
     // Asks first.
     void TapeClearClick();
+    // Brings back what the last Delete or Clear removed.
+    void TapeUndoClick();
     void TapeSelectAllClick();
 
   private:

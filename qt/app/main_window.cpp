@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "core/app/main_form.h"
 #include "qt/app/program_icon.h"
@@ -14,9 +15,19 @@ Main::Main(QWidget* parent)
       presenter_(view(), desktop_.windows(), tape_) {
     Q_UNUSED(parent);
     Attach(presenter_);
+    // A change that could not be written is tried again, and what another
+    // running copy writes comes in, while the program runs.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this] {
+        tape_.Poll();
+        TellTapeNotice(tape_, view());
+    });
+    poll->start(kTapePollMs);
 }
 
 Main::~Main() {
+    // What still waits is written now, or beside the tape for the next start.
+    tape_.Flush();
     // The Tape window shows this window's Tape: it cannot outlive it.
     delete desktop_.Window(WindowId::Tape);
 }

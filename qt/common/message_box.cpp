@@ -36,7 +36,8 @@ bool RunBox(QWidget* parent, BoxIcon icon, const QString& title, const QString& 
     {
         QMessageBox box(ToQt(icon), title, text, buttons, parent);
         box.setObjectName(QStringLiteral("MessageBox"));
-        box.setDefaultButton(QMessageBox::Ok);
+        // A question asks before something goes: a slip of Enter keeps it.
+        box.setDefaultButton(buttons & QMessageBox::Cancel ? QMessageBox::Cancel : QMessageBox::Ok);
         box.setEscapeButton(buttons & QMessageBox::Cancel ? QMessageBox::Cancel : QMessageBox::Ok);
         ok = box.exec() == QMessageBox::Ok;
     }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr wchar_t kReleaserClass[] = L"TempovexReleaser";
 constexpr UINT kRelease = WM_APP + 1;
+constexpr UINT_PTR kTapePoll = 1;
 
 Win32TapeFile TapeFileIn(const std::string& folder) {
     return folder.empty() ? Win32TapeFile() : Win32TapeFile(folder);
@@ -33,9 +34,14 @@ Win32Desktop::Win32Desktop(SystemAccess& system, std::function<void()> lastClose
     releaser_ = CreateWindowExW(0, kReleaserClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                 instance, nullptr);
     SetWindowLongPtrW(releaser_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // A change that could not be written is tried again, and what another
+    // running copy writes comes in, while the program runs.
+    SetTimer(releaser_, kTapePoll, kTapePollMs, nullptr);
 }
 
 Win32Desktop::~Win32Desktop() {
+    // What still waits is written now, or beside the tape for the next start.
+    tape_.Flush();
     lastClosed_ = [] {};
     for (Open& open : open_) {
         if (open.window && open.window->Handle()) DestroyWindow(open.window->Handle());
@@ -52,11 +58,13 @@ Win32Desktop::~Win32Desktop() {
 }
 
 LRESULT CALLBACK Win32Desktop::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<Win32Desktop*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == kRelease) {
-        if (auto* self =
-                reinterpret_cast<Win32Desktop*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-            self->Release();
-        }
+        if (self) self->Release();
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kTapePoll) {
+        if (self) self->PollTape();
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -108,6 +116,11 @@ void Win32Desktop::Closed(WindowId id) {
         if (other.window) return;
     }
     lastClosed_();
+}
+
+void Win32Desktop::PollTape() {
+    tape_.Poll();
+    if (FormWindow* main = Window(WindowId::Main)) TellTapeNotice(tape_, *main);
 }
 
 void Win32Desktop::Release() {

@@ -53,6 +53,7 @@ class Win32Desktop : public Desktop {
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Closed(WindowId id);
     void Release();
+    void PollTape();
 
     SystemAccess& system_;
     std::function<void()> lastClosed_;

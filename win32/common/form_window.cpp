@@ -1504,7 +1504,8 @@ void FormWindow::ShowBox(BoxIcon icon, std::string_view title, std::string_view 
 }
 
 bool FormWindow::Confirm(BoxIcon icon, std::string_view title, std::string_view text) {
-    UINT type = MB_OKCANCEL;
+    // A question asks before something goes: a slip of Enter keeps it.
+    UINT type = MB_OKCANCEL | MB_DEFBUTTON2;
     if (icon == BoxIcon::Warning) type |= MB_ICONWARNING;
     if (icon == BoxIcon::Question) type |= MB_ICONQUESTION;
     return MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(), type) == IDOK;

@@ -260,7 +260,7 @@ TEST(CalculatorPresenter, EveryResultGoesOnTheTapeAndNothingElse) {
     EXPECT_EQ(f.tape.Entries()[0].time, f.file.Now());
     EXPECT_EQ(f.tape.Entries()[1].operation, "1:00:00 x 2.5 = 2:30:00");
     // Written at once.
-    EXPECT_EQ(f.file.Replaces(), 2);
+    EXPECT_EQ(f.file.Replaces() + f.file.Appends(), 2);
 }
 
 // "Copy As h:mm:ss" on the result copies the whole result, with every

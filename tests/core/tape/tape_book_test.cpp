@@ -26,9 +26,8 @@ TapeEntry Entry(std::int64_t second, double result) {
 std::vector<TapeEntry> OnFile(const MemoryTapeFile& file) {
     if (!file.Bytes()) return {};
     TapeReading reading = ReadTapeCsv(*file.Bytes());
-    EXPECT_TRUE(std::holds_alternative<std::vector<TapeEntry>>(reading));
-    auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
-    return entries ? *entries : std::vector<TapeEntry>{};
+    EXPECT_TRUE(reading.damage.empty()) << *file.Bytes();
+    return reading.entries;
 }
 
 struct CountingListener : TapeListener {
@@ -53,14 +52,15 @@ TEST(TapeBook, StartsFromTheFileAndWritesEveryChange) {
     EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 120), Entry(2, 30)}));
     book.Clear();
     EXPECT_TRUE(OnFile(file).empty());
-    EXPECT_EQ(file.Replaces(), 3);
+    EXPECT_EQ(file.Replaces() + file.Appends(), 3);
     EXPECT_FALSE(file.Locked());
     EXPECT_FALSE(book.Unsaved());
 }
 
-// Every kind of file that cannot be read is moved aside byte for byte and
-// the user is told where, once; the Tape starts empty and its first write
-// makes a new file without touching the one kept aside.
+// Every kind of damage is moved aside byte for byte and the user is told
+// where and which line, once; the Tape starts with the good rows (none
+// here) and its first write makes a new file without touching the one
+// kept aside.
 TEST(TapeBook, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
     struct Damaged {
         const char* name;
@@ -76,14 +76,14 @@ TEST(TapeBook, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
     };
     const Damaged cases[] = {
         {"unreadable", std::nullopt, "could not be read,"},
-        {"bad CSV", header + "\"open quote\r\n", "(line 2)"},
-        {"wrong header", "Time,Operation\r\n", "(line 1)"},
-        {"wrong field count", header + "a,b\r\n", "(line 2)"},
-        {"bad time", spoilt("2024-05-01T12:00:00Z", "yesterday"), "(line 2)"},
-        {"bad number", spoilt(",1\r\n", ",-1\r\n"), "(line 2)"},
-        {"bad encoding", header + "\xff\xfe", "(line 2)"},
-        {"disagreement", spoilt("0:00:01", "0:00:02"), "(line 2)"},
-        {"NUL byte", header + std::string("2024\0", 5), "(line 2)"},
+        {"bad CSV", header + "\"open quote\r\n", "line 2"},
+        {"wrong header", "Time,Operation\r\n", "line 1"},
+        {"wrong field count", header + "a,b\r\n", "line 2"},
+        {"bad time", spoilt("2024-05-01T12:00:00Z", "yesterday"), "line 2"},
+        {"bad number", spoilt(",1\r\n", ",-1\r\n"), "line 2"},
+        {"bad encoding", header + "\xff\xfe", "line 2"},
+        {"disagreement", spoilt("0:00:01", "0:00:02"), "line 2"},
+        {"NUL byte", header + std::string("2024\0", 5), "line 2"},
     };
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,28 +209,317 @@ TEST(TapeBook, AChangeThatCannotBeWrittenWaitsForTheNext) {
     EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 1), Entry(2, 2), Entry(3, 3)}));
 }
 
-TEST(TapeBook, TheOldestGoToKeepTheLimitUntilTheTapeIsCleared) {
-    std::vector<TapeEntry> full;
-    for (std::size_t i = 0; i < kTapeLimit; ++i) full.push_back(Entry(static_cast<int>(i), 1));
+std::vector<TapeEntry> Entries(int from, int count, double result = 1) {
+    std::vector<TapeEntry> entries;
+    for (int i = from; i < from + count; ++i) entries.push_back(Entry(i, result));
+    return entries;
+}
+
+// Beyond the limit the oldest go to an archive beside the tape, whole and
+// unchanged; nothing is deleted, not even when the archive cannot be made.
+TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     MemoryTapeFile file;
-    file.SetBytes(TapeCsv(full));
-    TapeBook book(file);
+    file.SetBytes(TapeCsv(Entries(0, 3)));
+    TapeBook book(file, 3);
     EXPECT_FALSE(book.LimitReached());
-    book.Add(Entry(kTapeLimit, 1));
+    book.Add(Entry(3, 1));
     EXPECT_TRUE(book.LimitReached());
-    const std::vector<TapeEntry> written = OnFile(file);
-    ASSERT_EQ(written.size(), kTapeLimit);
-    EXPECT_EQ(written.front(), Entry(1, 1));
-    EXPECT_EQ(written.back(), Entry(kTapeLimit, 1));
+    EXPECT_EQ(OnFile(file), Entries(1, 3));
+    EXPECT_EQ(book.Entries(), Entries(1, 3));
+    const std::string archive = "tape-archive-20240501T120000Z.csv";
+    ASSERT_TRUE(file.BytesOf(archive));
+    EXPECT_EQ(*file.BytesOf(archive), TapeCsv(Entries(0, 1)));
+    const std::optional<std::string> notice = book.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find("/memory/tempovex/" + archive), std::string::npos) << *notice;
+
+    // A second archive in the same second takes a name of its own.
+    book.Add(Entry(4, 1));
+    EXPECT_EQ(*file.BytesOf("tape-archive-20240501T120000Z-2.csv"), TapeCsv(Entries(1, 1)));
     book.Clear();
     EXPECT_FALSE(book.LimitReached());
 
-    // A file holding more than the limit (written by hand) is cut as it is read.
-    full.push_back(Entry(kTapeLimit, 1));
-    file.SetBytes(TapeCsv(full));
-    TapeBook again(file);
+    // A file holding more than the limit (written by hand) is archived at
+    // the start.
+    MemoryTapeFile big;
+    big.SetBytes(TapeCsv(Entries(0, 5)));
+    TapeBook again(big, 3);
     EXPECT_TRUE(again.LimitReached());
-    EXPECT_EQ(again.Entries().size(), kTapeLimit);
+    EXPECT_EQ(again.Entries(), Entries(2, 3));
+    EXPECT_EQ(*big.BytesOf(archive), TapeCsv(Entries(0, 2)));
+
+    // While nothing can be written nothing goes; a name already taken (by
+    // a file of the user's) is passed by.
+    MemoryTapeFile full;
+    full.SetBytes(TapeCsv(Entries(0, 3)));
+    full.SetFile(archive, "taken");
+    TapeBook kept(full, 3);
+    full.FailWrites(true);
+    kept.Add(Entry(3, 1));
+    full.FailWrites(false);
+    EXPECT_EQ(kept.Entries(), Entries(0, 4));
+    kept.Poll();
+    EXPECT_EQ(*full.BytesOf(archive), "taken");
+    EXPECT_EQ(OnFile(full), Entries(1, 3));
+    EXPECT_EQ(*full.BytesOf("tape-archive-20240501T120000Z-2.csv"), TapeCsv(Entries(0, 1)));
+}
+
+TEST(TapeBook, TheLimitIsAHundredThousand) {
+    EXPECT_EQ(kTapeLimit, 100000u);
+}
+
+// A new result goes at the end of the file as this copy last saw it; a
+// change of another kind, or a file another copy wrote, takes a whole write.
+TEST(TapeBook, ANewResultIsAddedAtTheFilesEnd) {
+    MemoryTapeFile file;
+    TapeBook book(file);
+    book.Add(Entry(1, 1));
+    book.Add(Entry(2, 2));
+    EXPECT_EQ(file.Appends(), 2);
+    EXPECT_EQ(file.Replaces(), 0);
+    EXPECT_EQ(*file.Bytes(), TapeCsv(std::vector{Entry(1, 1), Entry(2, 2)}));
+
+    TapeBook other(file);
+    other.Add(Entry(3, 3));
+    book.Add(Entry(4, 4));
+    EXPECT_EQ(file.Replaces(), 1);  // the file was not as this copy saw it
+    EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 1), Entry(2, 2), Entry(3, 3), Entry(4, 4)}));
+    const std::size_t first[] = {0};
+    book.Delete(first);
+    EXPECT_EQ(file.Replaces(), 2);
+    book.Add(Entry(5, 5));
+    EXPECT_EQ(file.Replaces(), 2);
+    EXPECT_EQ(OnFile(file), (std::vector{Entry(2, 2), Entry(3, 3), Entry(4, 4), Entry(5, 5)}));
+}
+
+// What cannot be written at exit goes to a file of its own beside the tape,
+// additions and removals both, and comes in at the next start.
+TEST(TapeBook, ChangesThatCannotBeWrittenAtExitWaitBesideTheTape) {
+    MemoryTapeFile file;
+    file.SetBytes(TapeCsv(Entries(0, 3)));
+    {
+        TapeBook book(file);
+        file.HoldLockElsewhere(true);
+        book.Add(Entry(5, 5));
+        const std::size_t first[] = {0};
+        book.Delete(first);
+        EXPECT_TRUE(book.Unsaved());
+        EXPECT_TRUE(book.InUse());
+        EXPECT_TRUE(book.Flush());
+        EXPECT_EQ(file.LastLockWait(), kTapeExitLockWaitMs);
+    }
+    EXPECT_EQ(OnFile(file), Entries(0, 3));
+    EXPECT_EQ(file.List(kTapePendingPrefix),
+              (std::vector<std::string>{"tape-pending-20240501T120000Z.csv",
+                                        "tape-pending-20240501T120000Z.removed.csv"}));
+    file.HoldLockElsewhere(false);
+    TapeBook next(file);
+    const std::vector<TapeEntry> expected = {Entry(1, 1), Entry(2, 1), Entry(5, 5)};
+    EXPECT_EQ(next.Entries(), expected);
+    EXPECT_EQ(OnFile(file), expected);
+    EXPECT_TRUE(file.List(kTapePendingPrefix).empty());
+
+    // Nothing waits: nothing is written at exit.
+    EXPECT_TRUE(next.Flush());
+    EXPECT_TRUE(file.List(kTapePendingPrefix).empty());
+}
+
+// A change that cannot be written is tried again at growing pauses while
+// the program runs, and written once the file can be had.
+TEST(TapeBook, AChangeThatWaitsIsTriedAgainByPoll) {
+    MemoryTapeFile file;
+    TapeBook book(file);
+    file.HoldLockElsewhere(true);
+    book.Add(Entry(1, 1));
+    ASSERT_TRUE(book.Unsaved());
+    EXPECT_EQ(file.LastLockWait(), kTapeLockWaitMs);
+    for (int i = 0; i < 20; ++i) book.Poll();
+    EXPECT_TRUE(book.Unsaved());
+    file.HoldLockElsewhere(false);
+    int polls = 0;
+    while (book.Unsaved() && polls < 100) {
+        book.Poll();
+        ++polls;
+    }
+    EXPECT_LE(polls, kTapeMostPolls);
+    EXPECT_EQ(OnFile(file), std::vector{Entry(1, 1)});
+    EXPECT_FALSE(book.InUse());
+}
+
+TEST(TapeBook, PollTakesInWhatAnotherCopyWrote) {
+    MemoryTapeFile file;
+    TapeBook a(file);
+    TapeBook b(file);
+    CountingListener listener;
+    a.Listen(listener);
+    a.Poll();
+    EXPECT_EQ(listener.told, 0);
+    b.Add(Entry(1, 1));
+    a.Poll();
+    EXPECT_EQ(a.Entries(), std::vector{Entry(1, 1)});
+    EXPECT_EQ(listener.told, 1);
+    const std::size_t first[] = {0};
+    b.Delete(first);
+    a.Poll();
+    EXPECT_TRUE(a.Entries().empty());
+    EXPECT_EQ(listener.told, 2);
+}
+
+// The folder deleted while the program runs: the file is made again with
+// every entry this copy holds.
+TEST(TapeBook, AFileThatVanishesIsWrittenAgainWhole) {
+    MemoryTapeFile file;
+    TapeBook book(file);
+    book.Add(Entry(1, 1));
+    book.Add(Entry(2, 2));
+    file.SetBytes(std::nullopt);
+    book.Poll();
+    EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 1), Entry(2, 2)}));
+    file.SetBytes(std::nullopt);
+    book.Add(Entry(3, 3));
+    EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 1), Entry(2, 2), Entry(3, 3)}));
+}
+
+// A write that a crash cut short leaves its temporary beside the tape:
+// what it holds that the tape lacks comes in, and nothing is left behind.
+TEST(TapeBook, WhatACrashedWriteLeftIsTakenBack) {
+    const std::string temporary = std::string(kTapeTemporaryPrefix) + "41-1";
+    {
+        // No tape at all beside a whole new one: it takes the tape's place.
+        MemoryTapeFile file;
+        file.SetFile(temporary, TapeCsv(Entries(0, 3)));
+        TapeBook book(file);
+        EXPECT_EQ(book.Entries(), Entries(0, 3));
+        EXPECT_EQ(OnFile(file), Entries(0, 3));
+        EXPECT_EQ(file.Files().size(), 1u);
+    }
+    {
+        // Newer than the tape: its new entry comes in.
+        MemoryTapeFile file;
+        file.SetBytes(TapeCsv(Entries(0, 3)));
+        file.SetFile(temporary, TapeCsv(Entries(0, 4)));
+        TapeBook book(file);
+        EXPECT_EQ(book.Entries(), Entries(0, 4));
+        EXPECT_EQ(OnFile(file), Entries(0, 4));
+        EXPECT_EQ(file.Files().size(), 1u);
+    }
+    {
+        // Older than the tape (another copy wrote since): only removed.
+        MemoryTapeFile file;
+        file.SetFile(temporary, TapeCsv(Entries(0, 4)));
+        file.SetBytes(TapeCsv(Entries(1, 2)));
+        TapeBook book(file);
+        EXPECT_EQ(book.Entries(), Entries(1, 2));
+        EXPECT_EQ(file.Files().size(), 1u);
+    }
+    {
+        // Without the lock nothing beside the tape is touched.
+        MemoryTapeFile file;
+        file.SetBytes(TapeCsv(Entries(0, 1)));
+        file.SetFile(temporary, TapeCsv(Entries(0, 2)));
+        file.HoldLockElsewhere(true);
+        TapeBook book(file);
+        EXPECT_EQ(book.Entries(), Entries(0, 1));
+        EXPECT_EQ(file.Files().size(), 2u);
+    }
+}
+
+// A damaged line costs that line only: the good rows are kept and written
+// again, the file as it was is kept aside byte for byte, and the box names
+// the line.
+TEST(TapeBook, ADamagedLineCostsThatLineOnly) {
+    const std::string good = TapeCsv(Entries(0, 3));
+    std::string damaged = good;
+    damaged.insert(good.find("\r\n") + 2, "not,a,row\r\n");
+    MemoryTapeFile file;
+    file.SetBytes(damaged);
+    TapeBook book(file);
+    EXPECT_EQ(book.Entries(), Entries(0, 3));
+    EXPECT_EQ(OnFile(file), Entries(0, 3));
+    ASSERT_EQ(file.Aside().size(), 1u);
+    EXPECT_EQ(file.Aside().begin()->second, damaged);
+    const std::optional<std::string> notice = book.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find("line 2"), std::string::npos) << *notice;
+    EXPECT_NE(notice->find(file.Aside().begin()->first), std::string::npos) << *notice;
+}
+
+// Something that is not a file at the tape's place (a folder, a device, a
+// FIFO) is never written, replaced or moved: the Tape is kept in memory
+// and the user is told once. So too with no data folder at all.
+TEST(TapeBook, WithoutAFileTheTapeIsKeptInMemory) {
+    MemoryTapeFile file;
+    file.SetKind(MemoryTapeFile::Kind::NotAFile);
+    TapeBook book(file);
+    EXPECT_TRUE(book.Stopped());
+    const std::optional<std::string> notice = book.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find("not a file"), std::string::npos) << *notice;
+    EXPECT_NE(notice->find("/memory/tempovex/tape.csv"), std::string::npos) << *notice;
+    book.Add(Entry(1, 1));
+    book.Poll();
+    EXPECT_TRUE(book.Flush());
+    EXPECT_EQ(book.Entries(), std::vector{Entry(1, 1)});
+    EXPECT_EQ(file.Replaces() + file.Appends(), 0);
+    EXPECT_TRUE(file.Aside().empty());
+    EXPECT_EQ(file.Files().size(), 1u);
+    EXPECT_EQ(book.TakeNotice(), std::nullopt);
+
+    MemoryTapeFile nowhere;
+    nowhere.SetNoFolder();
+    TapeBook memory(nowhere);
+    EXPECT_TRUE(memory.Stopped());
+    const std::optional<std::string> told = memory.TakeNotice();
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->find("kept in memory"), std::string::npos) << *told;
+    memory.Add(Entry(1, 1));
+    EXPECT_EQ(memory.Entries(), std::vector{Entry(1, 1)});
+}
+
+// A file another program holds is in use, not damaged: nothing is moved,
+// and once it is free its entries come in and this copy's are written.
+TEST(TapeBook, AFileInUseIsWaitedFor) {
+    MemoryTapeFile file;
+    file.SetBytes(TapeCsv(Entries(0, 2)));
+    const std::string bytes = *file.Bytes();
+    file.SetKind(MemoryTapeFile::Kind::InUse);
+    TapeBook book(file);
+    EXPECT_EQ(book.TakeNotice(), std::nullopt);
+    EXPECT_FALSE(book.Stopped());
+    book.Add(Entry(5, 5));
+    EXPECT_TRUE(book.Unsaved());
+    EXPECT_TRUE(book.InUse());
+    EXPECT_TRUE(file.Aside().empty());
+    file.SetBytes(bytes);
+    for (int i = 0; i < kTapeMostPolls && book.Unsaved(); ++i) book.Poll();
+    const std::vector<TapeEntry> expected = {Entry(0, 1), Entry(1, 1), Entry(5, 5)};
+    EXPECT_EQ(book.Entries(), expected);
+    EXPECT_EQ(OnFile(file), expected);
+}
+
+// What the last Delete or Clear took comes back, in its place, once.
+TEST(TapeBook, UndoBringsBackWhatTheLastDeleteOrClearTook) {
+    MemoryTapeFile file;
+    TapeBook book(file);
+    for (const TapeEntry& e : Entries(0, 4)) book.Add(e);
+    EXPECT_FALSE(book.CanUndo());
+    const std::size_t some[] = {1, 2};
+    book.Delete(some);
+    EXPECT_TRUE(book.CanUndo());
+    book.Undo();
+    EXPECT_EQ(book.Entries(), Entries(0, 4));
+    EXPECT_EQ(OnFile(file), Entries(0, 4));
+    EXPECT_FALSE(book.CanUndo());
+    book.Undo();
+    EXPECT_EQ(book.Entries(), Entries(0, 4));
+
+    book.Clear();
+    book.Add(Entry(9, 9));
+    book.Undo();
+    std::vector<TapeEntry> all = Entries(0, 4);
+    all.push_back(Entry(9, 9));
+    EXPECT_EQ(book.Entries(), all);
+    EXPECT_EQ(OnFile(file), all);
 }
 
 TEST(TapeBook, ListenersHearEveryChangeUntilTheyStop) {

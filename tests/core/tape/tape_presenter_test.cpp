@@ -32,15 +32,14 @@ TapeEntry Entry(std::int64_t second, double result) {
 
 std::vector<TapeEntry> OnFile(const MemoryTapeFile& file) {
     if (!file.Bytes()) return {};
-    TapeReading reading = ReadTapeCsv(*file.Bytes());
-    auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
-    return entries ? *entries : std::vector<TapeEntry>{};
+    return ReadTapeCsv(*file.Bytes()).entries;
 }
 
 struct Fixture {
-    explicit Fixture(std::vector<TapeEntry> entries = {}, std::string separator = ".") {
+    explicit Fixture(std::vector<TapeEntry> entries = {}, std::string separator = ".",
+                     std::size_t limit = kTapeLimit) {
         if (!entries.empty()) file.SetBytes(TapeCsv(entries));
-        book = std::make_unique<TapeBook>(file);
+        book = std::make_unique<TapeBook>(file, limit);
         view = std::make_unique<RecordingView>(TapeForm(), std::move(separator));
         presenter = std::make_unique<TapePresenter>(*view, *book);
         presenter->Load();
@@ -135,14 +134,54 @@ TEST(TapePresenter, DeleteTakesTheSelectedEntriesFromTheTapeAndItsFile) {
     EXPECT_EQ(f.view->Beeps(), 1);  // nothing selected
     EXPECT_EQ(f.Rows().size(), 4u);
 
+    // More than one entry is asked for first, and Cancel keeps them.
     f.view->Select("TapeList", {1, 2});
+    f.view->AnswerConfirm(false);
     f.presenter->Click("TapeDelete");
+    const RecordedBox asked{BoxIcon::Question, "Tape",
+                            "Delete the 2 selected entries from the Tape?"};
+    EXPECT_EQ(f.view->TakeBoxes(), std::vector{asked});
+    EXPECT_EQ(f.Rows().size(), 4u);
+    f.view->AnswerConfirm(true);
+    f.presenter->Click("TapeDelete");
+    EXPECT_EQ(f.view->TakeBoxes(), std::vector{asked});
     EXPECT_EQ(f.Rows(), (std::vector{f.Line(Entry(0, 60)), f.Line(Entry(3, 240))}));
     EXPECT_EQ(OnFile(f.file), (std::vector{Entry(0, 60), Entry(3, 240)}));
     EXPECT_TRUE(f.view->SelectedEntries("TapeList").empty());
     // The list stays where the deleted rows were.
     EXPECT_EQ(f.view->State("TapeList").shown, 1);
     EXPECT_EQ(f.view->Text("TapeTotal"), "Total: 0:05:00; 0.083333333 Hrs; 5 Min; 300 Sec");
+
+    // One entry goes without a question.
+    f.view->Select("TapeList", {0});
+    f.presenter->Click("TapeDelete");
+    EXPECT_TRUE(f.view->TakeBoxes().empty());
+    EXPECT_EQ(f.Rows(), std::vector{f.Line(Entry(3, 240))});
+}
+
+// Undo, and Ctrl+Z, bring back what the last Delete or Clear took, once;
+// the button is enabled only while there is something to bring back.
+TEST(TapePresenter, UndoBringsBackTheLastDeleteOrClear) {
+    const std::vector<TapeEntry> entries = {Entry(0, 60), Entry(1, 120), Entry(2, 180)};
+    Fixture f(entries);
+    EXPECT_FALSE(f.view->State("TapeUndo").enabled);
+    f.presenter->Click("TapeUndo");
+    EXPECT_EQ(f.view->Beeps(), 1);
+    f.view->Select("TapeList", {1});
+    f.presenter->Click("TapeDelete");
+    EXPECT_TRUE(f.view->State("TapeUndo").enabled);
+    f.presenter->Click("TapeUndo");
+    EXPECT_EQ(OnFile(f.file), entries);
+    EXPECT_EQ(f.Rows().size(), 3u);
+    EXPECT_FALSE(f.view->State("TapeUndo").enabled);
+
+    f.view->AnswerConfirm(true);
+    f.presenter->Click("TapeClear");
+    EXPECT_TRUE(f.Rows().empty());
+    f.presenter->Click("TapeUndo");
+    EXPECT_EQ(OnFile(f.file), entries);
+    EXPECT_EQ(f.Rows().size(), 3u);
+    EXPECT_EQ(f.view->Beeps(), 1);
 }
 
 TEST(TapePresenter, ClearAsksFirst) {
@@ -189,23 +228,31 @@ TEST(TapePresenter, SaveAsWritesTheWholeTapeWhereTheUserChose) {
 }
 
 TEST(TapePresenter, TheNoticeSaysWhenTheOldestWentOrNothingWasSaved) {
-    std::vector<TapeEntry> full;
-    for (std::size_t i = 0; i < kTapeLimit; ++i) full.push_back(Entry(static_cast<int>(i), 1));
-    Fixture f(full);
+    Fixture f({Entry(0, 1), Entry(1, 1), Entry(2, 1)}, ".", 3);
     EXPECT_FALSE(f.view->Visible("TapeNotice"));
-    f.book->Add(Entry(kTapeLimit, 1));
+    f.book->Add(Entry(3, 1));
     EXPECT_TRUE(f.view->Visible("TapeNotice"));
-    EXPECT_EQ(f.view->Text("TapeNotice"),
-              "The Tape keeps the newest 10000 entries; the oldest have gone.");
-    EXPECT_EQ(f.Rows().size(), kTapeLimit);
+    const std::string archived =
+        "The Tape keeps the newest 100000 entries; the oldest were moved to an archive file "
+        "beside it.";
+    EXPECT_EQ(f.view->Text("TapeNotice"), archived);
+    EXPECT_EQ(f.Rows().size(), 3u);
 
     f.file.HoldLockElsewhere(true);
     f.view->Select("TapeList", {0});
     f.presenter->Click("TapeDelete");
     EXPECT_EQ(f.view->Text("TapeNotice"),
-              "The Tape keeps the newest 10000 entries; the oldest have gone. The latest change "
-              "is not saved yet; it is saved with the next.");
+              archived +
+                  " The Tape's file is in use by another program; the latest changes are kept "
+                  "and saved as soon as it is free.");
     f.file.HoldLockElsewhere(false);
+    f.file.FailWrites(true);
+    f.book->Add(Entry(4, 1));
+    EXPECT_EQ(f.view->Text("TapeNotice"),
+              archived +
+                  " The latest changes could not be saved yet; they are kept and saved as soon as "
+                  "the file can be written.");
+    f.file.FailWrites(false);
     f.view->AnswerConfirm(true);
     f.presenter->Click("TapeClear");
     EXPECT_FALSE(f.view->Visible("TapeNotice"));
@@ -225,9 +272,10 @@ TEST(TapePresenter, TellsOfAnUnreadableFileOnce) {
     EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
     EXPECT_EQ(boxes[0].title, "Tape");
     EXPECT_EQ(boxes[0].text,
-              "The Tape's file could not be read (line 1), so it is kept, unchanged, as:\n"
-              "/memory/tempovex/tape.csv.damaged-20240501T120000Z\n\n"
-              "A new tape file is started in its place.");
+              "Some lines of the Tape's file could not be read and were left out:\n"
+              "line 1: not the Tape's heading row\n"
+              "The file as it was is kept, unchanged, as:\n"
+              "/memory/tempovex/tape.csv.damaged-20240501T120000Z");
     RecordingView second(TapeForm());
     TapePresenter again(second, book);
     again.Load();

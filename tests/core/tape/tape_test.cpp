@@ -162,40 +162,32 @@ std::vector<TapeEntry> Entries(std::int64_t from, std::int64_t count) {
     return entries;
 }
 
-TEST(Tape, KeepsTheNewestTenThousand) {
+// Results come newest last; an entry brought back by Undo takes its place
+// by time, after the entries of its second, and takes its removal back.
+TEST(Tape, AddsInOrderOfTime) {
     Tape tape;
-    EXPECT_EQ(tape.Load(Entries(0, 10005)), 5u);
-    ASSERT_EQ(tape.Entries().size(), kTapeLimit);
-    EXPECT_EQ(tape.Entries().front(), Entry(5));
-    EXPECT_EQ(tape.Entries().back(), Entry(10004));
-
-    EXPECT_EQ(tape.Add(Entry(20000)), 1u);
-    EXPECT_EQ(tape.Entries().size(), kTapeLimit);
-    EXPECT_EQ(tape.Entries().front(), Entry(6));
-    EXPECT_EQ(tape.Entries().back(), Entry(20000));
-
-    Tape small;
-    EXPECT_EQ(small.Load(Entries(0, 3)), 0u);
-    EXPECT_EQ(small.Add(Entry(3)), 0u);
-    EXPECT_EQ(small.Entries(), Entries(0, 4));
-}
-
-TEST(Tape, EntriesThatGoBeforeTheyAreWrittenAreNeverWritten) {
-    Tape tape;
-    tape.Load(Entries(0, 1));
-    for (std::int64_t t = 1; t < static_cast<std::int64_t>(kTapeLimit); ++t) {
-        ASSERT_EQ(tape.Add(Entry(t)), 0u);
-    }
-    // The file's entry goes first; the next write drops it from the file.
-    EXPECT_EQ(tape.Add(Entry(10000)), 1u);
-    EXPECT_EQ(tape.Entries().front(), Entry(1));
-    EXPECT_EQ(tape.Changes().added.size(), kTapeLimit);
-    // Then the first of the new ones, which was never written.
-    EXPECT_EQ(tape.Add(Entry(10001)), 1u);
-    EXPECT_EQ(tape.Entries().front(), Entry(2));
-    EXPECT_EQ(tape.Changes().added.size(), kTapeLimit);
-    EXPECT_EQ(tape.Changes().added.front(), Entry(2));
+    tape.Load(Entries(0, 3));
+    tape.Add(Entry(3));
+    EXPECT_EQ(tape.Entries(), Entries(0, 4));
+    const std::size_t second[] = {1};
+    const std::vector<TapeEntry> gone = tape.Delete(second);
+    EXPECT_EQ(gone, std::vector{Entry(1)});
+    EXPECT_EQ(tape.Changes().removed, std::vector{Entry(1)});
+    tape.Add(Entry(1));
+    EXPECT_EQ(tape.Entries(), Entries(0, 4));
+    EXPECT_EQ(tape.Changes().added, std::vector{Entry(3)});
     EXPECT_TRUE(tape.Changes().removed.empty());
+
+    TapeEntry sameSecond = Entry(1);
+    sameSecond.operation = "later in that second";
+    tape.Add(sameSecond);
+    EXPECT_EQ(tape.Entries()[2], sameSecond);
+    EXPECT_EQ(tape.Entries().size(), 5u);
+    // Nothing is cut from the tape in memory: the file's limit archives.
+    Tape big;
+    big.Load(Entries(0, static_cast<std::int64_t>(kTapeLimit) + 5));
+    big.Add(Entry(static_cast<std::int64_t>(kTapeLimit) + 5));
+    EXPECT_EQ(big.Entries().size(), kTapeLimit + 6);
 }
 
 TEST(Tape, DeletesAndClearsAndRemembersWhatWent) {
@@ -204,7 +196,7 @@ TEST(Tape, DeletesAndClearsAndRemembersWhatWent) {
     tape.Add(Entry(4));
     tape.Add(Entry(5));
     const std::vector<std::size_t> chosen = {0, 2, 2, 5, 99};
-    EXPECT_EQ(tape.Delete(chosen), 3u);
+    EXPECT_EQ(tape.Delete(chosen), (std::vector{Entry(0), Entry(2), Entry(5)}));
     EXPECT_EQ(tape.Entries(), (std::vector{Entry(1), Entry(3), Entry(4)}));
     // An entry added and deleted before a write is not written at all.
     EXPECT_EQ(tape.Changes().added, std::vector{Entry(4)});

@@ -127,6 +127,15 @@ constexpr Fitted FitLeftwards(int left, int width, int needed, int leftmost) {
 
 // Position in the window's tab order; kNoTab for a control the keyboard
 // does not reach by Tab.
+// Where a control goes when a resizable window is made larger than its
+// form: the places of the form are its smallest size.
+enum class Anchor {
+    TopLeft,        // stays where it is
+    Fill,           // grows right and down with the window
+    BottomStretch,  // moves down with the bottom edge and grows right
+    Bottom,         // moves down with the bottom edge
+};
+
 inline constexpr int kNoTab = -1;
 inline constexpr int kNoLimit = 32767;
 
@@ -164,6 +173,7 @@ struct Control {
     int smallChange = 1;
     int largeChange = 1;
     int value = 0;
+    Anchor anchor = Anchor::TopLeft;  // resizable windows only
 };
 
 struct MenuEntry {
@@ -194,6 +204,10 @@ enum class WindowKind {
 enum class Placement {
     CentreScreen,  // centred on the screen
     CentreOwner,   // centred over the window that opens it, kept whole on its screen
+    // Beside the window that opens it, its top at the opener's top: on the
+    // right where the screen has room, else on the left, else over it;
+    // kept whole on its screen.
+    BesideOwner,
 };
 
 enum class WindowIcon {
@@ -223,6 +237,11 @@ struct Form {
     // toolkit's choice.
     std::string_view firstFocus{};
     std::span<const KeyBinding> keys{};
+    // The user may make the window larger; the form's size is its smallest.
+    bool resizable = false;
+    // Its size and place last time it closed come back when it opens again,
+    // in this run or the next, unless no screen shows that place now.
+    bool remembersPlace = false;
 };
 
 // The control of that name in the form or its parts, or nullptr.

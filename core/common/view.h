@@ -3,7 +3,9 @@
 // Texts are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +47,20 @@ class View {
                             std::span<const std::string_view> entries) = 0;
     virtual int CurrentEntry(std::string_view control) const = 0;
     virtual void SetCurrentEntry(std::string_view control, int entry) = 0;
+    // List boxes of many rows: count rows, whose texts the list asks of row
+    // only as it shows them. The first kept rows are the rows the list had
+    // before, unchanged (what changed came after them), so that the list
+    // keeps their selection and its scroll place. row must not be called
+    // once SetRows is called again; SetRows(control, 0, 0, {}) lets go of it.
+    virtual void SetRows(std::string_view control, std::size_t count, std::size_t kept,
+                         std::function<std::string(std::size_t)> row) {
+        static_cast<void>(kept);
+        std::vector<std::string> texts;
+        texts.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) texts.push_back(row(i));
+        const std::vector<std::string_view> views(texts.begin(), texts.end());
+        SetEntries(control, views);
+    }
     // List boxes: the positions of the selected rows, in order.
     virtual std::vector<int> SelectedEntries(std::string_view control) const = 0;
     // List boxes: selects exactly these rows; positions out of range are

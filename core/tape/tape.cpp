@@ -24,6 +24,7 @@ double SumOf(const std::vector<TapeEntry>& entries) {
 }  // namespace
 
 void Tape::Load(std::vector<TapeEntry> entries) {
+    if (entries != entries_) ++edits_;
     entries_ = std::move(entries);
     changes_ = {};
     total_ = SumOf(entries_);
@@ -38,6 +39,7 @@ void Tape::Add(TapeEntry entry) {
         entries_.push_back(std::move(entry));
         return;
     }
+    ++edits_;
     const auto place =
         std::upper_bound(entries_.begin(), entries_.end(), entry.time,
                          [](std::int64_t time, const TapeEntry& e) { return time < e.time; });
@@ -65,6 +67,7 @@ std::vector<TapeEntry> Tape::Delete(std::span<const std::size_t> positions) {
             kept.push_back(std::move(entries_[i]));
         }
     }
+    if (!gone.empty()) ++edits_;
     entries_ = std::move(kept);
     // Summed again rather than taken off, so no rounding piles up.
     total_ = SumOf(entries_);
@@ -73,6 +76,7 @@ std::vector<TapeEntry> Tape::Delete(std::span<const std::size_t> positions) {
 
 std::vector<TapeEntry> Tape::Clear() {
     for (const TapeEntry& entry : entries_) Removed(entry);
+    if (!entries_.empty()) ++edits_;
     total_ = 0;
     return std::exchange(entries_, {});
 }

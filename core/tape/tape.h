@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +37,9 @@ class Tape {
     const std::vector<TapeEntry>& Entries() const { return entries_; }
     // What changed since the last Load.
     const TapeChanges& Changes() const { return changes_; }
+    // Counts every change but a new entry at the end: while it stays the
+    // same, the entries seen before are still the first ones, unchanged.
+    std::uint64_t Edits() const { return edits_; }
 
     // The entries the file holds, as read or as just written: the tape
     // agrees with the file again and has no changes.
@@ -64,6 +68,7 @@ class Tape {
     std::vector<TapeEntry> entries_;
     TapeChanges changes_;
     double total_ = 0;
+    std::uint64_t edits_ = 0;
 };
 
 }  // namespace tempovex

@@ -57,6 +57,8 @@ class TapeBook {
     const std::vector<TapeEntry>& Entries() const { return tape_.Entries(); }
     double Total() const { return tape_.Total(); }
     std::optional<double> Average() const { return tape_.Average(); }
+    // See Tape::Edits.
+    std::uint64_t Edits() const { return tape_.Edits(); }
     // The time of entry for a result that comes now.
     std::int64_t Now() const { return file_.Now(); }
 

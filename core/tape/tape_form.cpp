@@ -17,7 +17,8 @@ constexpr Control Button(std::string_view name, std::string_view caption, int le
             .caption = caption,
             .font = kPlain,
             .spoken = spoken,
-            .tab = tab};
+            .tab = tab,
+            .anchor = Anchor::Bottom};
 }
 
 // A line of figures under the list; the longest (a total of days, in every
@@ -29,7 +30,8 @@ constexpr Control Figures(std::string_view name, std::string_view caption, int t
             .caption = caption,
             .font = kBold,
             .spoken = spoken,
-            .wrap = true};
+            .wrap = true,
+            .anchor = Anchor::BottomStretch};
 }
 
 constexpr std::array kControls = {
@@ -38,7 +40,8 @@ constexpr std::array kControls = {
             .place = {120, 120, 9360, 3480},
             .font = kPlain,
             .spoken = "Tape entries, newest last",
-            .tab = 0},
+            .tab = 0,
+            .anchor = Anchor::Fill},
     // As an empty Tape shows them; the presenter writes them as entries come.
     Figures("TapeTotal", "Total: 0:00:00; 0 Hrs; 0 Min; 0 Sec", 3720,
             "Total 0 hours 0 minutes 0 seconds"),
@@ -50,7 +53,8 @@ constexpr std::array kControls = {
             .font = kPlain,
             .wrap = true,
             .visible = false,
-            .foreground = SystemColour(Colour::Role::WindowText)},
+            .foreground = SystemColour(Colour::Role::WindowText),
+            .anchor = Anchor::BottomStretch},
     Button("TapeCopy", "&Copy", 120, "Copy the selected entries, or all", 1),
     Button("TapeSave", "Save &As...", 1575, "Save the Tape as a CSV file", 2),
     Button("TapeDelete", "&Delete", 3030, "Delete the selected entries", 3),
@@ -72,12 +76,14 @@ constexpr Form kForm{
     .name = "Tape",
     .caption = "Tape",
     .kind = WindowKind::Main,
-    .placement = Placement::CentreScreen,
+    .placement = Placement::BesideOwner,
     .clientWidth = 9600,
     .clientHeight = 5775,
     .controls = kControls,
     .firstFocus = "TapeList",
     .keys = kKeys,
+    .resizable = true,
+    .remembersPlace = true,
 };
 
 }  // namespace

@@ -70,6 +70,8 @@ TapePresenter::TapePresenter(View& view, TapeBook& book) : Presenter(view), book
 
 TapePresenter::~TapePresenter() {
     book_.Forget(*this);
+    // The list lets go of the rows this presenter writes.
+    view().SetRows(kList, 0, 0, {});
 }
 
 void TapePresenter::Load() {
@@ -94,45 +96,63 @@ void TapePresenter::TapeChanged() {
 
 void TapePresenter::Refresh(int inView) {
     View& v = view();
-    const std::string separator = v.DecimalSeparator();
     const std::vector<TapeEntry>& entries = book_.Entries();
 
-    // The selected rows are found again by what they hold: entries of
-    // another copy may have come in between them.
-    std::vector<TapeEntry> selected;
-    for (int row : v.SelectedEntries(kList)) {
-        if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
-            selected.push_back(shown_[static_cast<std::size_t>(row)]);
-        }
-    }
-
-    std::vector<std::string> lines;
-    lines.reserve(entries.size());
-    for (const TapeEntry& entry : entries) lines.push_back(EntryLine(entry, separator));
-    const std::vector<std::string_view> rows(lines.begin(), lines.end());
-    v.SetEntries(kList, rows);
-
-    // Both lists keep the order of time; a selected entry that has gone is
-    // passed by.
-    std::vector<int> reselected;
-    std::size_t from = 0;
-    for (const TapeEntry& entry : selected) {
-        for (std::size_t i = from; i < entries.size(); ++i) {
-            if (entries[i] == entry) {
-                reselected.push_back(static_cast<int>(i));
-                from = i + 1;
-                break;
+    // New results at the end leave the rows before them as they were: only
+    // the new rows are written, and the selection stays where it is.
+    const bool appended = book_.Edits() == shownEdits_ && entries.size() >= shown_.size();
+    if (appended) {
+        const std::size_t kept = shown_.size();
+        shown_.insert(shown_.end(), entries.begin() + static_cast<std::ptrdiff_t>(kept),
+                      entries.end());
+        SetRows(kept);
+    } else {
+        // The selected rows are found again by what they hold: entries of
+        // another copy may have come in between them.
+        std::vector<TapeEntry> selected;
+        for (int row : v.SelectedEntries(kList)) {
+            if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
+                selected.push_back(shown_[static_cast<std::size_t>(row)]);
             }
         }
+        shown_ = entries;
+        shownEdits_ = book_.Edits();
+        SetRows(0);
+        // Both lists keep the order of time; a selected entry that has gone
+        // is passed by.
+        std::vector<int> reselected;
+        std::size_t from = 0;
+        for (const TapeEntry& entry : selected) {
+            for (std::size_t i = from; i < entries.size(); ++i) {
+                if (entries[i] == entry) {
+                    reselected.push_back(static_cast<int>(i));
+                    from = i + 1;
+                    break;
+                }
+            }
+        }
+        if (!reselected.empty()) v.SelectEntries(kList, reselected);
     }
-    if (!reselected.empty()) v.SelectEntries(kList, reselected);
-    shown_ = entries;
 
     if (!entries.empty()) {
         const int last = static_cast<int>(entries.size()) - 1;
         v.ShowEntry(kList, inView < 0 || inView > last ? last : inView);
     }
+    Figures();
+}
 
+void TapePresenter::SetRows(std::size_t kept) {
+    // The rows are written as the list shows them, from the entries as
+    // they are now: a long tape costs only the rows in view.
+    view().SetRows(
+        kList, shown_.size(), kept, [this, separator = view().DecimalSeparator()](std::size_t row) {
+            return row < shown_.size() ? EntryLine(shown_[row], separator) : std::string();
+        });
+}
+
+void TapePresenter::Figures() {
+    View& v = view();
+    const std::string separator = v.DecimalSeparator();
     const double total = book_.Total();
     v.SetText(kTotal, FiguresText("Total", total, separator));
     v.SetSpokenName(kTotal, SpokenFigures("Total", total, separator));

@@ -4,6 +4,8 @@
 // As, Delete and Clear work on the book.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,10 +43,16 @@ class TapePresenter : public Presenter, private TapeListener {
     // entries that were selected stay selected, and the row at inView (the
     // newest where it is negative) is scrolled into view.
     void Refresh(int inView);
+    // Gives the list its rows from shown_, the first kept unchanged.
+    void SetRows(std::size_t kept);
+    // The total, the average, the notice and Undo.
+    void Figures();
 
     TapeBook& book_;
     // The entries as the list shows them, row by row.
     std::vector<TapeEntry> shown_;
+    // The book's edits when shown_ was last taken whole.
+    std::uint64_t shownEdits_ = static_cast<std::uint64_t>(-1);
     // Where the list is to show once the book tells of a change: -1 for
     // the newest entry.
     int inView_ = -1;

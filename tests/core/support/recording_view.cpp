@@ -186,6 +186,22 @@ void RecordingView::SetEntries(std::string_view control,
     Note("SetEntries " + std::string(control));
 }
 
+void RecordingView::SetRows(std::string_view control, std::size_t count, std::size_t kept,
+                            std::function<std::string(std::size_t)> row) {
+    ControlState& s = State(control);
+    kept = std::min({kept, count, s.entries.size()});
+    s.entries.resize(kept);
+    for (std::size_t i = kept; i < count; ++i) {
+        s.entries.push_back(row(i));
+        ++s.rowsAsked;
+    }
+    std::erase_if(s.selected,
+                  [kept](int r) { return r < 0 || static_cast<std::size_t>(r) >= kept; });
+    if (kept == 0) s.shown = -1;
+    Note("SetRows " + std::string(control) + " " + std::to_string(count) + " kept " +
+         std::to_string(kept));
+}
+
 int RecordingView::CurrentEntry(std::string_view control) const {
     return State(control).current;
 }

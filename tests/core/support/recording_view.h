@@ -47,6 +47,8 @@ struct ControlState {
     int current = -1;
     std::vector<int> selected;
     int shown = -1;  // the list box row last scrolled into view
+    // Rows of a list of many rows that the list asked for, all told.
+    std::size_t rowsAsked = 0;
     int position = 0;
 };
 
@@ -98,6 +100,10 @@ class RecordingView : public View {
     bool Checked(std::string_view control) const override;
     void SetChecked(std::string_view control, bool checked) override;
     void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
+    // Asks for the rows after the kept ones at once, as a list showing all
+    // of them would.
+    void SetRows(std::string_view control, std::size_t count, std::size_t kept,
+                 std::function<std::string(std::size_t)> row) override;
     int CurrentEntry(std::string_view control) const override;
     void SetCurrentEntry(std::string_view control, int entry) override;
     std::vector<int> SelectedEntries(std::string_view control) const override;

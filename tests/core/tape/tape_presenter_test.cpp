@@ -89,7 +89,10 @@ TEST(TapePresenter, ListsEveryEntryNewestLastWithTheirTotalAndAverage) {
 TEST(TapePresenter, AnEntryThatComesShowsAtOnceAndTheSelectionStays) {
     Fixture f({Entry(0, 60), Entry(1, 60), Entry(2, 60)});
     f.view->Select("TapeList", {0, 2});
+    const std::size_t asked = f.view->State("TapeList").rowsAsked;
     f.book->Add(Entry(3, 120));
+    // Only the new row is written: a long tape costs no more.
+    EXPECT_EQ(f.view->State("TapeList").rowsAsked, asked + 1);
     EXPECT_EQ(f.Rows().size(), 4u);
     EXPECT_EQ(f.Rows().back(), f.Line(Entry(3, 120)));
     EXPECT_EQ(f.view->State("TapeList").shown, 3);

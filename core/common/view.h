@@ -17,6 +17,21 @@ namespace tempovex {
 
 enum class BoxIcon { None, Warning, Question };
 
+// A kind of file a save box offers: "CSV" files ending in "csv".
+struct FileType {
+    std::string_view description{};
+    std::string_view extension{};
+};
+
+// Where the user chose to save, and the position of the type chosen; an
+// empty path when the user cancelled.
+struct SaveChoice {
+    std::string path;
+    std::size_t type = 0;
+
+    friend bool operator==(const SaveChoice&, const SaveChoice&) = default;
+};
+
 class View {
   public:
     virtual ~View() = default;
@@ -91,9 +106,10 @@ class View {
     // A modal box with OK and Cancel, Cancel the default (it asks before
     // something is deleted); true when the user chose OK.
     virtual bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) = 0;
-    // Asks where to save a file, starting from suggestedName; empty when the
-    // user cancelled.
-    virtual std::string AskSavePath(std::string_view title, std::string_view suggestedName) = 0;
+    // Asks where to save a file, starting with suggestedName in the user's
+    // documents folder and offering these types, the first chosen first.
+    virtual SaveChoice AskSavePath(std::string_view title, std::string_view suggestedName,
+                                   std::span<const FileType> types) = 0;
     // Puts plain text on the clipboard.
     virtual void CopyText(std::string_view text) = 0;
     virtual void Beep() = 0;

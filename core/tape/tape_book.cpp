@@ -320,8 +320,8 @@ bool TapeBook::WritePending() {
     return false;
 }
 
-bool TapeBook::SaveAs(std::string_view path) const {
-    return file_.Save(path, TapeCsv(tape_.Entries()));
+bool TapeBook::SaveAs(std::string_view path, std::string_view bytes) const {
+    return file_.Save(path, bytes);
 }
 
 void TapeBook::Commit() {

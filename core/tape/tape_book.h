@@ -79,9 +79,10 @@ class TapeBook {
     // cannot be written goes to a file of its own beside the tape. False
     // when even that could not be written.
     bool Flush();
-    // The whole tape as a CSV file at a place the user chose; false when it
-    // could not be written.
-    bool SaveAs(std::string_view path) const;
+    // The whole tape, in a file of these bytes (TapeCsv or SpreadsheetCsv
+    // of Entries()) at a place the user chose; false when it could not be
+    // written.
+    bool SaveAs(std::string_view path, std::string_view bytes) const;
 
     // The box to tell the user of a damaged file, of something at the
     // tape's place that is not a file, or of an archive, once: the call

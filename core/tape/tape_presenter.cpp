@@ -10,6 +10,7 @@
 #include "core/common/numbers.h"
 #include "core/common/spoken.h"
 #include "core/tape/duration_forms.h"
+#include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
 
 namespace tempovex {
@@ -24,6 +25,22 @@ constexpr std::string_view kUndo = "TapeUndo";
 
 constexpr std::string_view kNoEntries = "no entries";
 constexpr std::string_view kSaveTitle = "Save Tape As";
+// The Tape's own CSV, which reads the same everywhere, and one in the
+// separators of this computer's spreadsheet.
+constexpr FileType kSaveTypes[] = {
+    {"CSV", "csv"},
+    {"CSV for this computer's spreadsheet", "csv"},
+};
+constexpr std::size_t kSpreadsheet = 1;
+
+// The path with "." and the extension after it where its name has none.
+std::string WithExtension(std::string_view path, std::string_view extension) {
+    const std::size_t name = path.find_last_of("/\\");
+    const std::string_view last = name == std::string_view::npos ? path : path.substr(name + 1);
+    std::string full(path);
+    if (last.find('.') == std::string_view::npos) full += "." + std::string(extension);
+    return full;
+}
 
 // "Total: 2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec".
 std::string FiguresText(std::string_view what, double seconds, std::string_view separator) {
@@ -192,12 +209,19 @@ void TapePresenter::TapeCopyClick() {
 
 void TapePresenter::TapeSaveClick() {
     View& v = view();
-    const std::string path = v.AskSavePath(kSaveTitle, kTapeFileName);
-    if (!path.empty()) SaveTapeAs(path);
+    const SaveChoice choice = v.AskSavePath(kSaveTitle, kTapeFileName, kSaveTypes);
+    if (choice.path.empty()) return;
+    SaveTapeAs(WithExtension(choice.path, kSaveTypes[0].extension), choice.type == kSpreadsheet);
 }
 
-void TapePresenter::SaveTapeAs(std::string_view path) {
-    if (book_.SaveAs(path)) return;
+void TapePresenter::SaveTapeAs(std::string_view path, bool forSpreadsheet) {
+    const std::string separator = view().DecimalSeparator();
+    // The locale's spreadsheet splits on ";" where "," is its decimal point.
+    const std::string_view list = separator == "," ? ";" : ",";
+    if (book_.SaveAs(path, forSpreadsheet ? SpreadsheetCsv(book_.Entries(), list, separator)
+                                          : TapeCsv(book_.Entries()))) {
+        return;
+    }
     view().ShowBox(BoxIcon::Warning, messages::kTapeTitle,
                    std::string(messages::kTapeNotSavedAs) + "\n" + std::string(path));
 }

@@ -24,11 +24,13 @@ class TapePresenter : public Presenter, private TapeListener {
 
     // The selected entries, or all when none is selected, one a line.
     void TapeCopyClick();
-    // The whole Tape as a CSV file where the user chooses.
+    // The whole Tape as a CSV file where the user chooses; ".csv" is added
+    // to a name without an extension.
     void TapeSaveClick();
-    // Writes the whole Tape to the path the user chose; a box says so when
-    // it cannot be written.
-    void SaveTapeAs(std::string_view path);
+    // Writes the whole Tape to the path the user chose, as the Tape's own
+    // CSV or for this computer's spreadsheet; a box says so when it cannot
+    // be written.
+    void SaveTapeAs(std::string_view path, bool forSpreadsheet = false);
     // Asks first when more than one entry is selected.
     void TapeDeleteClick();
     // Asks first.

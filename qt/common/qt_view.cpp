@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "qt/common/accessibility.h"
@@ -209,9 +211,20 @@ bool QtView::Confirm(BoxIcon icon, std::string_view title, std::string_view text
     return AskMessageBox(window_, icon, ToQt(title), ToQt(text));
 }
 
-std::string QtView::AskSavePath(std::string_view title, std::string_view suggestedName) {
-    return ToStd(QFileDialog::getSaveFileName(window_, ToQt(title), ToQt(suggestedName),
-                                              QStringLiteral("CSV (*.csv)")));
+SaveChoice QtView::AskSavePath(std::string_view title, std::string_view suggestedName,
+                               std::span<const FileType> types) {
+    QStringList filters;
+    for (const FileType& type : types) {
+        filters << QStringLiteral("%1 (*.%2)").arg(ToQt(type.description), ToQt(type.extension));
+    }
+    // The user's documents, never the program's own folder.
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(ToQt(suggestedName));
+    QString chosen = filters.value(0);
+    const QString path = QFileDialog::getSaveFileName(window_, ToQt(title), start,
+                                                      filters.join(QStringLiteral(";;")), &chosen);
+    const auto type = std::max<qsizetype>(filters.indexOf(chosen), 0);
+    return {ToStd(path), static_cast<std::size_t>(type)};
 }
 
 void QtView::CopyText(std::string_view text) {

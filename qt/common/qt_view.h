@@ -41,7 +41,8 @@ class QtView : public View {
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
     bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) override;
-    std::string AskSavePath(std::string_view title, std::string_view suggestedName) override;
+    SaveChoice AskSavePath(std::string_view title, std::string_view suggestedName,
+                           std::span<const FileType> types) override;
     void CopyText(std::string_view text) override;
     void Beep() override;
     void Announce(std::string_view text) override;

@@ -8,6 +8,8 @@
 #include <commdlg.h>
 #include <initguid.h>
 #include <oleacc.h>
+#include <shlobj.h>
+#include <knownfolders.h>
 // clang-format on
 
 #include <algorithm>
@@ -1511,7 +1513,27 @@ bool FormWindow::Confirm(BoxIcon icon, std::string_view title, std::string_view 
     return MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(), type) == IDOK;
 }
 
-std::string FormWindow::AskSavePath(std::string_view title, std::string_view suggestedName) {
+SaveChoice FormWindow::AskSavePath(std::string_view title, std::string_view suggestedName,
+                                   std::span<const FileType> types) {
+    // "CSV (*.csv)\0*.csv\0...\0\0", as the box reads its types.
+    std::wstring filter;
+    for (const FileType& type : types) {
+        const std::wstring pattern = L"*." + Wide(type.extension);
+        filter += Wide(type.description) + L" (" + pattern + L")";
+        filter += L'\0';
+        filter += pattern;
+        filter += L'\0';
+    }
+    filter += L'\0';
+    const std::wstring extension = types.empty() ? std::wstring() : Wide(types[0].extension);
+    // The user's documents, never the program's own folder, which a
+    // standard user cannot write.
+    std::wstring documents;
+    PWSTR known = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &known)) && known) {
+        documents = known;
+    }
+    CoTaskMemFree(known);
     std::wstring path = Wide(suggestedName);
     path.resize(std::max<std::size_t>(path.size() + 1, 32768), L'\0');
     const std::wstring caption = Wide(title);
@@ -1521,10 +1543,14 @@ std::string FormWindow::AskSavePath(std::string_view title, std::string_view sug
     ask.lpstrFile = path.data();
     ask.nMaxFile = static_cast<DWORD>(path.size());
     ask.lpstrTitle = caption.c_str();
+    ask.lpstrFilter = types.empty() ? nullptr : filter.c_str();
+    ask.nFilterIndex = 1;
+    ask.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+    ask.lpstrInitialDir = documents.empty() ? nullptr : documents.c_str();
     ask.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
     const auto save = SaveBox();
     if (!save || !save(&ask)) return {};
-    return Utf8(path.c_str());
+    return {Utf8(path.c_str()), ask.nFilterIndex > 0 ? ask.nFilterIndex - 1 : 0};
 }
 
 void FormWindow::CopyText(std::string_view text) {

@@ -268,8 +268,13 @@ bool RecordingView::Confirm(BoxIcon icon, std::string_view title, std::string_vi
     return confirmAnswer_;
 }
 
-std::string RecordingView::AskSavePath(std::string_view title, std::string_view suggestedName) {
-    Note("AskSavePath " + std::string(title) + " " + std::string(suggestedName));
+SaveChoice RecordingView::AskSavePath(std::string_view title, std::string_view suggestedName,
+                                      std::span<const FileType> types) {
+    std::string note = "AskSavePath " + std::string(title) + " " + std::string(suggestedName);
+    for (const FileType& type : types) {
+        note += " [" + std::string(type.description) + " *." + std::string(type.extension) + "]";
+    }
+    Note(note);
     return savePath_;
 }
 

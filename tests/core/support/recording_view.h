@@ -79,7 +79,9 @@ class RecordingView : public View {
     void Select(std::string_view control, std::vector<int> rows) { State(control).selected = rows; }
     // How the user answers the next Confirm boxes and save dialogs.
     void AnswerConfirm(bool ok) { confirmAnswer_ = ok; }
-    void AnswerSavePath(std::string path) { savePath_ = std::move(path); }
+    void AnswerSavePath(std::string path, std::size_t type = 0) {
+        savePath_ = {std::move(path), type};
+    }
     const std::string& Clipboard() const { return clipboard_; }
 
     ControlState& State(std::string_view control);
@@ -118,7 +120,8 @@ class RecordingView : public View {
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
     bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) override;
-    std::string AskSavePath(std::string_view title, std::string_view suggestedName) override;
+    SaveChoice AskSavePath(std::string_view title, std::string_view suggestedName,
+                           std::span<const FileType> types) override;
     void CopyText(std::string_view text) override;
     void Beep() override;
     void Announce(std::string_view text) override;
@@ -136,7 +139,7 @@ class RecordingView : public View {
     std::vector<std::string> log_;
     std::vector<std::string> announced_;
     std::string clipboard_;
-    std::string savePath_;
+    SaveChoice savePath_;
     bool confirmAnswer_ = true;
     int beeps_ = 0;
     int outerWidth_ = 0;

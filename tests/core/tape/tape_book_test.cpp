@@ -566,10 +566,10 @@ TEST(TapeBook, SavesAsAFileTheUserChose) {
     MemoryTapeFile file;
     TapeBook book(file);
     book.Add(Entry(1, 90));
-    EXPECT_TRUE(book.SaveAs("/home/user/times.csv"));
+    EXPECT_TRUE(book.SaveAs("/home/user/times.csv", TapeCsv(book.Entries())));
     EXPECT_EQ(file.Saved().at("/home/user/times.csv"), TapeCsv(std::vector{Entry(1, 90)}));
     file.FailWrites(true);
-    EXPECT_FALSE(book.SaveAs("/home/user/other.csv"));
+    EXPECT_FALSE(book.SaveAs("/home/user/other.csv", "x"));
 }
 
 TEST(DamagedTapeName, NamesTheTimeInUtcAndTheAttempt) {

@@ -209,13 +209,29 @@ TEST(TapePresenter, ClearAsksFirst) {
     EXPECT_EQ(f.view->Beeps(), 1);
 }
 
+// The second type is for this computer's spreadsheet: where its decimal
+// separator is a comma, ";" between the fields.
+TEST(TapePresenter, SaveAsForTheSpreadsheetTakesTheLocalesSeparators) {
+    const std::vector<TapeEntry> entries = {Entry(0, 5400.5), Entry(1, 120)};
+    for (const std::string separator : {",", "."}) {
+        Fixture f(entries, separator);
+        f.view->AnswerSavePath("/home/user/week.csv", 1);
+        f.presenter->Click("TapeSave");
+        EXPECT_EQ(f.file.Saved().at("/home/user/week.csv"),
+                  SpreadsheetCsv(entries, separator == "," ? ";" : ",", separator))
+            << separator;
+    }
+}
+
 TEST(TapePresenter, SaveAsWritesTheWholeTapeWhereTheUserChose) {
     Fixture f({Entry(0, 60), Entry(1, 120)});
     f.view->Select("TapeList", {0});
     f.view->AnswerSavePath("");
     f.presenter->Click("TapeSave");
     EXPECT_TRUE(f.file.Saved().empty());
-    EXPECT_EQ(f.view->Log().back(), "AskSavePath Save Tape As tape.csv");
+    EXPECT_EQ(f.view->Log().back(),
+              "AskSavePath Save Tape As tape.csv [CSV *.csv] [CSV for this computer's spreadsheet "
+              "*.csv]");
 
     f.view->AnswerSavePath("/home/user/week.csv");
     f.presenter->Click("TapeSave");
@@ -223,6 +239,18 @@ TEST(TapePresenter, SaveAsWritesTheWholeTapeWhereTheUserChose) {
               TapeCsv(std::vector{Entry(0, 60), Entry(1, 120)}));
     EXPECT_TRUE(f.view->TakeBoxes().empty());
 
+    // A name without an extension gets ".csv"; one with its own keeps it.
+    f.view->AnswerSavePath("/home/user/week");
+    f.presenter->Click("TapeSave");
+    EXPECT_TRUE(f.file.Saved().contains("/home/user/week.csv"));
+    f.view->AnswerSavePath("/home/user.d/week.txt");
+    f.presenter->Click("TapeSave");
+    EXPECT_TRUE(f.file.Saved().contains("/home/user.d/week.txt"));
+    f.view->AnswerSavePath("/home/user.d/week");
+    f.presenter->Click("TapeSave");
+    EXPECT_TRUE(f.file.Saved().contains("/home/user.d/week.csv"));
+
+    f.view->AnswerSavePath("/home/user/week.csv");
     f.file.FailWrites(true);
     f.presenter->Click("TapeSave");
     EXPECT_EQ(f.view->TakeBoxes(),

@@ -6,10 +6,10 @@
 #include <windowsx.h>
 #include <commctrl.h>
 #include <commdlg.h>
-#include <initguid.h>
-#include <oleacc.h>
 #include <shlobj.h>
 #include <knownfolders.h>
+#include <initguid.h>
+#include <oleacc.h>
 // clang-format on
 
 #include <algorithm>

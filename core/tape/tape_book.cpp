@@ -41,8 +41,8 @@ FileReading ReadFile(TapeFile& file) {
             break;
     }
     TapeReading reading = ReadTapeCsv(contents.bytes);
-    if (auto* entries = std::get_if<std::vector<TapeEntry>>(&reading)) return std::move(*entries);
-    const TapeDamage& damage = std::get<TapeDamage>(reading);
+    if (reading.damage.empty()) return std::move(reading.entries);
+    const TapeDamage& damage = reading.damage.front();
     return std::string(messages::kTapeOnLine) + std::to_string(damage.line) + ")";
 }
 

@@ -26,9 +26,8 @@ TapeEntry Entry(std::int64_t second, double result) {
 std::vector<TapeEntry> OnFile(const MemoryTapeFile& file) {
     if (!file.Bytes()) return {};
     TapeReading reading = ReadTapeCsv(*file.Bytes());
-    EXPECT_TRUE(std::holds_alternative<std::vector<TapeEntry>>(reading));
-    auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
-    return entries ? *entries : std::vector<TapeEntry>{};
+    EXPECT_TRUE(reading.damage.empty());
+    return reading.damage.empty() ? reading.entries : std::vector<TapeEntry>{};
 }
 
 struct CountingListener : TapeListener {

@@ -33,8 +33,7 @@ TapeEntry Entry(std::int64_t second, double result) {
 std::vector<TapeEntry> OnFile(const MemoryTapeFile& file) {
     if (!file.Bytes()) return {};
     TapeReading reading = ReadTapeCsv(*file.Bytes());
-    auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
-    return entries ? *entries : std::vector<TapeEntry>{};
+    return reading.damage.empty() ? reading.entries : std::vector<TapeEntry>{};
 }
 
 struct Fixture {

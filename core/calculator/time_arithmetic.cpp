@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/common/numbers.h"
@@ -134,12 +135,13 @@ Refusal Excess() {
     return Refuse(kExcessHours, true);
 }
 
-}  // namespace
+// The total of seconds "=" splits into its Result, or the outcome that
+// comes instead of one.
+using Total = std::variant<double, CalculationOutcome>;
 
-CalculationOutcome Calculate(std::string_view sign, std::string_view H1, std::string_view M1,
-                             std::string_view S1, std::string_view H2, std::string_view M2,
-                             std::string_view S2, std::string_view K,
-                             std::string_view decimalSeparator) {
+Total ResultTotal(std::string_view sign, std::string_view H1, std::string_view M1,
+                  std::string_view S1, std::string_view H2, std::string_view M2,
+                  std::string_view S2, std::string_view K, std::string_view decimalSeparator) {
     const TimeSet first{FieldValue(H1, decimalSeparator), FieldValue(M1, decimalSeparator),
                         FieldValue(S1, decimalSeparator)};
     const TimeSet second{FieldValue(H2, decimalSeparator), FieldValue(M2, decimalSeparator),
@@ -193,8 +195,30 @@ CalculationOutcome Calculate(std::string_view sign, std::string_view H1, std::st
     // Checked under every operator: the three-character hours field could
     // not show more, so a longer result would be shown wrong.
     if (split.hours > kHoursLimit || !std::isfinite(split.seconds)) return Excess();
+    return total;
+}
+
+}  // namespace
+
+CalculationOutcome Calculate(std::string_view sign, std::string_view H1, std::string_view M1,
+                             std::string_view S1, std::string_view H2, std::string_view M2,
+                             std::string_view S2, std::string_view K,
+                             std::string_view decimalSeparator) {
+    const Total total = ResultTotal(sign, H1, M1, S1, H2, M2, S2, K, decimalSeparator);
+    if (const auto* outcome = std::get_if<CalculationOutcome>(&total)) return *outcome;
+    const SplitTime split = SplitTotalSeconds(std::get<double>(total));
     return CalculationResult{NumberText(split.hours, decimalSeparator), IntegerText(split.minutes),
                              NumberText(split.seconds, decimalSeparator)};
+}
+
+std::optional<double> CalculatedSeconds(std::string_view sign, std::string_view H1,
+                                        std::string_view M1, std::string_view S1,
+                                        std::string_view H2, std::string_view M2,
+                                        std::string_view S2, std::string_view K,
+                                        std::string_view decimalSeparator) {
+    const Total total = ResultTotal(sign, H1, M1, S1, H2, M2, S2, K, decimalSeparator);
+    if (const auto* seconds = std::get_if<double>(&total)) return *seconds;
+    return std::nullopt;
 }
 
 }  // namespace tempovex

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -78,6 +79,16 @@ CalculationOutcome Calculate(std::string_view sign, std::string_view H1, std::st
                              std::string_view S1, std::string_view H2, std::string_view M2,
                              std::string_view S2, std::string_view K,
                              std::string_view decimalSeparator = ".");
+
+// The total of seconds that Calculate splits into its Result for the same
+// texts, before the split rounds the seconds to 7 places: the result
+// itself, which the Tape keeps so that its decimal forms are the result's
+// own. Nothing where Calculate gives no Result.
+std::optional<double> CalculatedSeconds(std::string_view sign, std::string_view H1,
+                                        std::string_view M1, std::string_view S1,
+                                        std::string_view H2, std::string_view M2,
+                                        std::string_view S2, std::string_view K,
+                                        std::string_view decimalSeparator = ".");
 
 // Splits T seconds (possibly fractional or negative) into whole hours (the
 // floor, so -5400 gives -2 hours 30 minutes), whole minutes and seconds

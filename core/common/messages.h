@@ -86,4 +86,20 @@ inline constexpr std::string_view kDeleteEntriesEnd = " selected entries from th
 // Followed by the path the user chose.
 inline constexpr std::string_view kTapeNotSavedAs = "The Tape could not be saved as:";
 
+// A damaged line of the tape file, as a box lists it: kTapeLine, the line's
+// number, then what is wrong with it ("line 22: 5 fields where 6 belong").
+inline constexpr std::string_view kTapeLine = "line ";
+inline constexpr std::string_view kTapeBadEncoding = ": bytes that are not UTF-8 text";
+inline constexpr std::string_view kTapeBadCsv = ": a quotation mark out of place or left open";
+inline constexpr std::string_view kTapeMissingHeader = ": the heading row is missing";
+inline constexpr std::string_view kTapeWrongHeader = ": not the Tape's heading row";
+// ": 1 field where 6 belong", ": 5 fields where 6 belong".
+inline constexpr std::string_view kTapeOneField = " field where ";
+inline constexpr std::string_view kTapeFields = " fields where ";
+inline constexpr std::string_view kTapeFieldsBelong = " belong";
+inline constexpr std::string_view kTapeBadTime = ": the time of entry is not a time";
+inline constexpr std::string_view kTapeBadNumber = ": the result is not a duration";
+inline constexpr std::string_view kTapeDisagreement =
+    ": the result's columns are not the same duration";
+
 }  // namespace tempovex::messages

@@ -77,7 +77,9 @@ DurationForms FormsOf(double totalSeconds, std::string_view decimalSeparator) {
     forms.days = DaysText(totalSeconds, decimalSeparator).value_or("");
     forms.hours = NumberText(RoundToPlaces(totalSeconds / 3600, kDecimalPlaces), decimalSeparator);
     forms.minutes = NumberText(RoundToPlaces(totalSeconds / 60, kDecimalPlaces), decimalSeparator);
-    forms.wholeSeconds = NumberText(RoundToPlaces(totalSeconds, 0), decimalSeparator);
+    // Halves away from zero, as people round a count by hand: 13612.5
+    // seconds are 13613 whole.
+    forms.wholeSeconds = NumberText(std::round(totalSeconds), decimalSeparator);
     forms.seconds =
         NumberText(RoundToPlaces(totalSeconds, kDurationSecondsPlaces), decimalSeparator);
     return forms;

@@ -28,11 +28,11 @@ std::optional<std::string> ClockText(double totalSeconds, std::string_view decim
 // rounds) to the same limit; nothing below 24 hours or beyond the limit.
 std::optional<std::string> DaysText(double totalSeconds, std::string_view decimalSeparator = ".");
 
-// Every form of one total. The decimal hours and minutes are rounded to
-// nine places, as the Fraction Creator rounds them; the decimal seconds to
-// seven, as the clock text; the whole seconds to the nearest whole number,
-// halves to even. A form that does not apply is empty, and a non-finite
-// total has no forms at all.
+// Every form of one total, each rounded once from the total itself. The
+// decimal hours and minutes are rounded to nine places, as the Fraction
+// Creator rounds them; the decimal seconds to seven, as the clock text; the
+// whole seconds to the nearest whole number, halves away from zero. A form
+// that does not apply is empty, and a non-finite total has no forms at all.
 struct DurationForms {
     std::string clock;
     std::string days;

@@ -10,7 +10,9 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <variant>
 
+#include "core/common/messages.h"
 #include "core/tape/duration_forms.h"
 #include "core/tape/duration_text.h"
 
@@ -19,14 +21,118 @@ namespace tempovex {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view kRowEnd = "\r\n";
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kLineBreaks = "\r\n";
+constexpr std::string_view kFileSeparator = ",";
+constexpr std::string_view kFilePoint = ".";
+// What a spreadsheet takes as the start of a formula, and the guard's own
+// mark, which a cell must not begin with either or the reader would take
+// it off.
+constexpr std::string_view kFormulaStarts = "=+-@\t'";
+constexpr char kGuard = '\'';
 
-bool NeedsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos;
+// The length of the UTF-8 character at i (overlong forms, surrogates and
+// values beyond U+10FFFF are none), or 0 where there is none or a NUL.
+std::size_t CharacterAt(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead == 0) return 0;
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (length > s.size() - i) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
 }
 
-void AppendField(std::string& out, std::string_view field) {
-    if (!NeedsQuotes(field)) {
+bool IsText(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t length = CharacterAt(s, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+// A text as one line of UTF-8 that reads back as itself: line breaks as
+// spaces, and every byte that is no character (a NUL too) as U+FFFD.
+std::string OneLineOfText(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t length = CharacterAt(s, i);
+        if (length == 0) {
+            out += kReplacement;
+            ++i;
+        } else if (kLineBreaks.find(s[i]) != std::string_view::npos) {
+            out += ' ';
+            ++i;
+        } else {
+            out += s.substr(i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string_view Trimmed(std::string_view s) {
+    const std::size_t from = s.find_first_not_of(kBlanks);
+    if (from == std::string_view::npos) return {};
+    return s.substr(from, s.find_last_not_of(kBlanks) - from + 1);
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(kBlanks) == std::string_view::npos;
+}
+
+// Numbers, the time and the header never begin with a formula's start; an
+// operation might, and a negative number would.
+std::string Guarded(std::string field) {
+    if (!field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos) {
+        field.insert(field.begin(), kGuard);
+    }
+    return field;
+}
+
+// Takes off the guard only where Guarded put it, so a cell such as "'90"
+// written by another program keeps its mark.
+std::string Unguarded(std::string field) {
+    if (field.size() >= 2 && field[0] == kGuard &&
+        kFormulaStarts.find(field[1]) != std::string_view::npos) {
+        field.erase(0, 1);
+    }
+    return field;
+}
+
+bool NeedsQuotes(std::string_view field, std::string_view separator) {
+    if (field.empty()) return false;
+    return field.find(separator) != std::string_view::npos ||
+           field.find_first_of("\"\r\n") != std::string_view::npos ||
+           kBlanks.find(field.front()) != std::string_view::npos ||
+           kBlanks.find(field.back()) != std::string_view::npos;
+}
+
+void AppendField(std::string& out, std::string_view field, std::string_view separator) {
+    if (!NeedsQuotes(field, separator)) {
         out += field;
         return;
     }
@@ -38,126 +144,101 @@ void AppendField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-void AppendRow(std::string& out, std::span<const std::string_view> fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendField(out, fields[i]);
+template <std::size_t N>
+void AppendRow(std::string& out, const std::array<std::string, N>& fields,
+               std::string_view separator) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) out += separator;
+        AppendField(out, Guarded(fields[i]), separator);
     }
     out += kRowEnd;
 }
 
-// The fewest digits that read back as the same double.
+// The fewest digits that read back as the same double, with a point.
 std::string ExactNumber(double value) {
     std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
     if (ec != std::errc()) return {};
     return std::string(buffer.data(), end);
 }
 
-// Where the text stops being UTF-8 (overlong forms, surrogates and values
-// beyond U+10FFFF included) or holds a NUL; nothing when it is good.
-std::optional<std::size_t> EncodingFault(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        if (lead == 0) return i;
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return i;
-        }
-        if (i + length > s.size()) return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + k]);
-            if ((next & 0xC0) != 0x80) return i;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return i;
-        }
-        i += length;
-    }
-    return std::nullopt;
+std::string WithSeparator(std::string text, std::string_view decimalSeparator) {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
+    return text;
 }
 
-std::size_t LineAt(std::string_view s, std::size_t position) {
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < position && i < s.size(); ++i) {
-        if (s[i] == '\n') ++line;
+// A separator the rows can be split by again.
+std::string_view UsableSeparator(std::string_view separator, std::string_view fallback) {
+    if (separator.empty() || separator.find_first_of("\"\r\n") != std::string_view::npos) {
+        return fallback;
     }
-    return line;
+    return separator;
 }
 
-struct Row {
+std::string Csv(std::span<const TapeEntry> entries, std::string_view separator,
+                std::string_view decimalSeparator) {
+    std::array<std::string, kTapeCsvHeader.size()> header;
+    std::copy(kTapeCsvHeader.begin(), kTapeCsvHeader.end(), header.begin());
+    std::string out;
+    AppendRow(out, header, separator);
+    for (const TapeEntry& entry : entries) {
+        const double seconds = entry.result;
+        const std::array<std::string, kTapeCsvHeader.size()> fields = {
+            entry.TimeText(),
+            OneLineOfText(entry.operation),
+            ClockText(seconds, decimalSeparator).value_or(""),
+            WithSeparator(ExactNumber(seconds / 3600), decimalSeparator),
+            WithSeparator(ExactNumber(seconds / 60), decimalSeparator),
+            WithSeparator(ExactNumber(seconds), decimalSeparator),
+        };
+        AppendRow(out, fields, separator);
+    }
+    return out;
+}
+
+// The fields of one line as RFC 4180 writes them, each without the blanks
+// around it, its quotes and its formula guard; nothing when a quote is out
+// of place or left open.
+std::optional<std::vector<std::string>> SplitFields(std::string_view line) {
     std::vector<std::string> fields;
-    std::size_t line = 0;
-};
-
-using Rows = std::variant<std::vector<Row>, TapeDamage>;
-
-// Splits the file into rows of fields as RFC 4180 writes them.
-Rows ReadRows(std::string_view s) {
-    std::vector<Row> rows;
     std::size_t i = 0;
-    std::size_t line = 1;
-    while (i < s.size()) {
-        Row row{{}, line};
-        const TapeDamage bad{TapeFault::BadCsv, line};
-        while (true) {
-            std::string field;
-            if (s[i] == '"') {
-                ++i;
-                while (true) {
-                    if (i >= s.size()) return bad;
-                    if (s[i] == '"') {
-                        if (i + 1 < s.size() && s[i + 1] == '"') {
-                            field += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (s[i] == '\n') ++line;
-                    field += s[i++];
-                }
-                if (i < s.size() && s[i] != ',' && s[i] != '\r' && s[i] != '\n') return bad;
-            } else {
-                while (i < s.size() && s[i] != ',' && s[i] != '\r' && s[i] != '\n') {
-                    if (s[i] == '"') return bad;
-                    field += s[i++];
-                }
-            }
-            row.fields.push_back(std::move(field));
-            if (i >= s.size()) break;
-            if (s[i] == ',') {
-                ++i;
-                continue;
-            }
-            if (s[i] == '\r') {
-                if (i + 1 >= s.size() || s[i + 1] != '\n') return bad;
-                ++i;
-            }
+    while (true) {
+        while (i < line.size() && kBlanks.find(line[i]) != std::string_view::npos) ++i;
+        std::string field;
+        if (i < line.size() && line[i] == '"') {
             ++i;
-            ++line;
-            break;
+            while (true) {
+                if (i >= line.size()) return std::nullopt;
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += line[i++];
+            }
+            while (i < line.size() && kBlanks.find(line[i]) != std::string_view::npos) ++i;
+            if (i < line.size() && line[i] != ',') return std::nullopt;
+        } else {
+            const std::size_t end = std::min(line.find(',', i), line.size());
+            const std::string_view raw = line.substr(i, end - i);
+            if (raw.find('"') != std::string_view::npos) return std::nullopt;
+            field = std::string(Trimmed(raw));
+            i = end;
         }
-        rows.push_back(std::move(row));
+        fields.push_back(Unguarded(std::move(field)));
+        if (i >= line.size()) return fields;
+        ++i;
     }
-    return rows;
+}
+
+bool IsHeader(const std::vector<std::string>& fields) {
+    return std::equal(fields.begin(), fields.end(), kTapeCsvHeader.begin(), kTapeCsvHeader.end());
 }
 
 // A number as TapeCsv writes one: digits, a decimal point, an exponent;
@@ -173,39 +254,48 @@ std::optional<double> ReadNumber(std::string_view text) {
     return value == 0 ? 0.0 : value;
 }
 
-// The hours or minutes column against the seconds: nine places and fifteen
-// significant digits apart at most. Divided, not multiplied, so the largest
-// results cannot overflow.
+// The hours or minutes column against the seconds. The file now holds the
+// seconds divided, to the last bit; files written before held nine places
+// and fifteen significant digits, so that much apart still agrees. Divided,
+// not multiplied, so the largest results cannot overflow.
 bool Agrees(double value, double unitSeconds, double seconds) {
     const double expected = seconds / unitSeconds;
     return std::fabs(value - expected) <= 1e-9 + expected * 1e-13;
 }
 
-std::variant<TapeEntry, TapeDamage> ReadEntry(const Row& row) {
-    const auto damage = [&row](TapeFault fault) { return TapeDamage{fault, row.line}; };
-    if (row.fields.size() != kTapeCsvHeader.size()) return damage(TapeFault::WrongFieldCount);
-    const std::optional<std::int64_t> time = ParseIsoTime(row.fields[0]);
-    if (!time) return damage(TapeFault::BadTime);
+std::variant<TapeEntry, TapeFault> ReadEntry(const std::vector<std::string>& fields) {
+    if (fields.size() != kTapeCsvHeader.size()) return TapeFault::WrongFieldCount;
+    const std::optional<std::int64_t> time = ParseIsoTime(fields[0]);
+    if (!time) return TapeFault::BadTime;
 
-    const std::string& clock = row.fields[2];
-    const std::optional<double> hours = ReadNumber(row.fields[3]);
-    const std::optional<double> minutes = ReadNumber(row.fields[4]);
-    const std::optional<double> seconds = ReadNumber(row.fields[5]);
+    const std::string& clock = fields[2];
+    const std::optional<double> hours = ReadNumber(fields[3]);
+    const std::optional<double> minutes = ReadNumber(fields[4]);
+    const std::optional<double> seconds = ReadNumber(fields[5]);
     std::optional<DurationFields> clockDuration;
     if (!clock.empty()) {
         clockDuration = ParseDuration(clock);
-        if (!clockDuration) return damage(TapeFault::BadNumber);
+        if (!clockDuration) return TapeFault::BadNumber;
     }
-    if (!hours || !minutes || !seconds) return damage(TapeFault::BadNumber);
+    if (!hours || !minutes || !seconds) return TapeFault::BadNumber;
 
     const std::optional<std::string> expectedClock = ClockText(*seconds);
     const bool clockAgrees =
         clockDuration ? expectedClock && ClockText(clockDuration->totalSeconds) == expectedClock
                       : !expectedClock;
     if (!clockAgrees || !Agrees(*hours, 3600, *seconds) || !Agrees(*minutes, 60, *seconds)) {
-        return damage(TapeFault::Disagreement);
+        return TapeFault::Disagreement;
     }
-    return TapeEntry{*time, row.fields[1], *seconds};
+    return TapeEntry{*time, fields[1], *seconds};
+}
+
+// The first row holds no header but is not an entry either: one that
+// begins like an entry (with a digit, as a time of entry does) is told of
+// as the entry's damage, anything else as a wrong header.
+TapeFault FirstRowFault(const std::vector<std::string>& fields, TapeFault entryFault) {
+    const std::string& first = fields.front();
+    if (!first.empty() && first[0] >= '0' && first[0] <= '9') return entryFault;
+    return TapeFault::WrongHeader;
 }
 
 std::string_view FaultName(TapeFault fault) {
@@ -214,6 +304,8 @@ std::string_view FaultName(TapeFault fault) {
             return "BadEncoding";
         case TapeFault::BadCsv:
             return "BadCsv";
+        case TapeFault::MissingHeader:
+            return "MissingHeader";
         case TapeFault::WrongHeader:
             return "WrongHeader";
         case TapeFault::WrongFieldCount:
@@ -230,49 +322,88 @@ std::string_view FaultName(TapeFault fault) {
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const TapeDamage& damage) {
-    return out << FaultName(damage.fault) << " on line " << damage.line;
+std::string DamageText(const TapeDamage& damage) {
+    std::string text = std::string(messages::kTapeLine) + std::to_string(damage.line);
+    switch (damage.fault) {
+        case TapeFault::BadEncoding:
+            return text += messages::kTapeBadEncoding;
+        case TapeFault::BadCsv:
+            return text += messages::kTapeBadCsv;
+        case TapeFault::MissingHeader:
+            return text += messages::kTapeMissingHeader;
+        case TapeFault::WrongHeader:
+            return text += messages::kTapeWrongHeader;
+        case TapeFault::WrongFieldCount:
+            text += ": " + std::to_string(damage.fields);
+            text += damage.fields == 1 ? messages::kTapeOneField : messages::kTapeFields;
+            text += std::to_string(kTapeCsvHeader.size());
+            return text += messages::kTapeFieldsBelong;
+        case TapeFault::BadTime:
+            return text += messages::kTapeBadTime;
+        case TapeFault::BadNumber:
+            return text += messages::kTapeBadNumber;
+        case TapeFault::Disagreement:
+            return text += messages::kTapeDisagreement;
+    }
+    return text;
 }
 
-std::string TapeCsv(std::span<const TapeEntry> entries) {
-    std::string out;
-    AppendRow(out, kTapeCsvHeader);
-    for (const TapeEntry& entry : entries) {
-        const DurationForms forms = FormsOf(entry.result);
-        const std::string time = entry.TimeText();
-        const std::string seconds = ExactNumber(entry.result);
-        const std::array<std::string_view, 6> fields = {time,        entry.operation, forms.clock,
-                                                        forms.hours, forms.minutes,   seconds};
-        AppendRow(out, fields);
-    }
+std::ostream& operator<<(std::ostream& out, const TapeDamage& damage) {
+    out << FaultName(damage.fault) << " on line " << damage.line;
+    if (damage.fault == TapeFault::WrongFieldCount) out << " (" << damage.fields << " fields)";
     return out;
 }
 
-TapeReading ReadTapeCsv(std::string_view file) {
-    if (file.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        file.remove_prefix(kByteOrderMark.size());
-    }
-    if (const std::optional<std::size_t> bad = EncodingFault(file)) {
-        return TapeDamage{TapeFault::BadEncoding, LineAt(file, *bad)};
-    }
-    Rows rows = ReadRows(file);
-    if (const auto* damage = std::get_if<TapeDamage>(&rows)) return *damage;
-    const std::vector<Row>& table = std::get<std::vector<Row>>(rows);
+std::string TapeCsv(std::span<const TapeEntry> entries) {
+    return Csv(entries, kFileSeparator, kFilePoint);
+}
 
-    std::vector<TapeEntry> entries;
-    if (table.empty()) return entries;
-    const Row& header = table.front();
-    if (!std::equal(header.fields.begin(), header.fields.end(), kTapeCsvHeader.begin(),
-                    kTapeCsvHeader.end())) {
-        return TapeDamage{TapeFault::WrongHeader, header.line};
+std::string SpreadsheetCsv(std::span<const TapeEntry> entries, std::string_view listSeparator,
+                           std::string_view decimalSeparator) {
+    return Csv(entries, UsableSeparator(listSeparator, kFileSeparator),
+               UsableSeparator(decimalSeparator, kFilePoint));
+}
+
+TapeReading ReadTapeCsv(std::string_view file) {
+    TapeReading reading;
+    bool firstRow = true;
+    std::size_t number = 0;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        ++number;
+        const std::size_t end = std::min(file.find_first_of(kLineBreaks, start), file.size());
+        std::string_view line = file.substr(start, end - start);
+        start = end + (file.compare(end, 2, kRowEnd) == 0 ? 2 : 1);
+
+        if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+            line.remove_prefix(kByteOrderMark.size());
+        }
+        if (IsBlank(line)) continue;
+        const bool first = std::exchange(firstRow, false);
+        const auto damaged = [&reading, number](TapeFault fault, std::size_t fields = 0) {
+            reading.damage.push_back(
+                {fault, number, fault == TapeFault::WrongFieldCount ? fields : 0});
+        };
+        if (!IsText(line)) {
+            damaged(TapeFault::BadEncoding);
+            continue;
+        }
+        const std::optional<std::vector<std::string>> fields = SplitFields(line);
+        if (!fields) {
+            damaged(TapeFault::BadCsv);
+            continue;
+        }
+        if (IsHeader(*fields)) continue;
+        std::variant<TapeEntry, TapeFault> entry = ReadEntry(*fields);
+        if (auto* good = std::get_if<TapeEntry>(&entry)) {
+            if (first) damaged(TapeFault::MissingHeader);
+            reading.entries.push_back(std::move(*good));
+            continue;
+        }
+        const TapeFault fault = std::get<TapeFault>(entry);
+        damaged(first ? FirstRowFault(*fields, fault) : fault, fields->size());
     }
-    entries.reserve(table.size() - 1);
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        std::variant<TapeEntry, TapeDamage> entry = ReadEntry(table[i]);
-        if (const auto* damage = std::get_if<TapeDamage>(&entry)) return *damage;
-        entries.push_back(std::move(std::get<TapeEntry>(entry)));
-    }
-    return entries;
+    return reading;
 }
 
 }  // namespace tempovex

@@ -16,10 +16,6 @@ std::int64_t ClampedTime(std::int64_t time) {
     return std::clamp(time, kEarliestEntryTime, kLatestEntryTime);
 }
 
-double Rounded(double seconds) {
-    return RoundToPlaces(seconds, kDurationSecondsPlaces);
-}
-
 // A set of hours, minutes and seconds fields as one duration, read as the
 // tools read them.
 double SetSeconds(std::string_view hours, std::string_view minutes, std::string_view seconds,
@@ -113,8 +109,12 @@ TapeEntry CalculatorEntry(std::int64_t time, std::string_view sign, std::string_
                           std::string_view M1, std::string_view S1, std::string_view H2,
                           std::string_view M2, std::string_view S2, std::string_view K,
                           const CalculationResult& result, std::string_view decimalSeparator) {
+    // The result fields hold the seconds rounded to seven places; the Tape
+    // keeps the total they were split from, and only where the texts give
+    // no result at all does it fall back on the fields.
     const double total =
-        Rounded(SetSeconds(result.hours, result.minutes, result.seconds, decimalSeparator));
+        CalculatedSeconds(sign, H1, M1, S1, H2, M2, S2, K, decimalSeparator)
+            .value_or(SetSeconds(result.hours, result.minutes, result.seconds, decimalSeparator));
     const bool constant = sign == "x" || sign == "/";
     const std::string second = constant ? PointNumber(K, decimalSeparator)
                                         : OperandText(SetSeconds(H2, M2, S2, decimalSeparator));
@@ -126,9 +126,11 @@ TapeEntry CalculatorEntry(std::int64_t time, std::string_view sign, std::string_
 }
 
 TapeEntry ConverterEntry(std::int64_t time, std::string_view valueText, ConverterUnit unit,
-                         const ConverterResult& result, std::string_view decimalSeparator) {
-    const double total =
-        Rounded(SetSeconds(result.hours, result.minutes, result.seconds, decimalSeparator));
+                         const ConverterResult&, std::string_view decimalSeparator) {
+    // The total the converter splits, not its fields, which round the
+    // seconds to six places and cut them to eight characters.
+    const double unitSeconds = unit == ConverterUnit::Minutes ? 60 : 3600;
+    const double total = unitSeconds * FieldValue(valueText, decimalSeparator);
     std::string operation = PointNumber(valueText, decimalSeparator);
     operation += " ";
     operation += UnitName(unit);
@@ -139,7 +141,7 @@ TapeEntry ConverterEntry(std::int64_t time, std::string_view valueText, Converte
 TapeEntry CreatorEntry(std::int64_t time, std::string_view hoursText, std::string_view minutesText,
                        std::string_view secondsText, CreatorUnit unit, const CreatorResult& result,
                        std::string_view decimalSeparator) {
-    const double total = Rounded(SetSeconds(hoursText, minutesText, secondsText, decimalSeparator));
+    const double total = SetSeconds(hoursText, minutesText, secondsText, decimalSeparator);
     std::string operation =
         OperandText(total) + " = " + PointNumber(result.result, decimalSeparator);
     operation += " ";

@@ -53,19 +53,22 @@ std::string OperandText(double totalSeconds);
 
 // The entries for a result of each tool, from the same texts and choices
 // the tool's rule took (and in the same locale) and the result it gave.
-// The time is clamped to the range above; every duration the entry shows
-// is rounded to seven decimals of a second, as the clock texts show them.
+// The time is clamped to the range above. The entry's result is the total
+// of seconds the tool's rule computed, not rounded again, so every form the
+// Tape shows comes from the result itself; the durations in the operation
+// are written as the clock texts write them (seven decimals of a second).
 //
 // The calculator: "1:30:00 + 0:45:30 = 2:15:30" under "+" and "-" (each set
 // as the duration it holds, so "0:90:00" is written "1:30:00"),
-// "1:00:00 x 2.5 = 2:30:00" under "x" and "/"; the result is the result's
-// duration.
+// "1:00:00 x 2.5 = 2:30:00" under "x" and "/"; the result is the total the
+// calculator split into its result fields (CalculatedSeconds).
 TapeEntry CalculatorEntry(std::int64_t time, std::string_view sign, std::string_view H1,
                           std::string_view M1, std::string_view S1, std::string_view H2,
                           std::string_view M2, std::string_view S2, std::string_view K,
                           const CalculationResult& result, std::string_view decimalSeparator);
 // The Fraction Converter: "1.75 Hrs = 1:45:00", "90 Min = 1:30:00"; the
-// result is the duration of its result fields, as they show it.
+// result is the value in its unit as seconds, which its fields show split
+// and rounded.
 TapeEntry ConverterEntry(std::int64_t time, std::string_view valueText, ConverterUnit unit,
                          const ConverterResult& result, std::string_view decimalSeparator);
 // The Fraction Creator: "1:30:00 = 1.5 Hrs", "= 90 Min", "= 5400 Sec"; the

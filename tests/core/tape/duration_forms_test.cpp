@@ -8,10 +8,14 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "core/calculator/time_arithmetic.h"
 #include "core/common/numbers.h"
+#include "core/fractions/fraction_rules.h"
 #include "core/tape/duration_text.h"
+#include "core/tape/tape_entry.h"
 
 namespace tempovex {
 namespace {
@@ -35,10 +39,15 @@ TEST(FormsOf, WritesEveryForm) {
         {-0.0, ".", {"0:00:00", "", "0", "0", "0", "0"}},
         {5400.25, ".", {"1:30:00.25", "", "1.500069444", "90.004166667", "5400", "5400.25"}},
         {5400.25, ",", {"1:30:00,25", "", "1,500069444", "90,004166667", "5400", "5400,25"}},
-        // From 24 hours up, days too; the whole seconds halves to even.
+        // From 24 hours up, days too.
         {98130.5,
          ".",
-         {"27:15:30.5", "1 day 3:15:30.5", "27.258472222", "1635.508333333", "98130", "98130.5"}},
+         {"27:15:30.5", "1 day 3:15:30.5", "27.258472222", "1635.508333333", "98131", "98130.5"}},
+        // The whole seconds round halves away from zero, never to even.
+        {13612.5, ".", {"3:46:52.5", "", "3.78125", "226.875", "13613", "13612.5"}},
+        {15330.5, ".", {"4:15:30.5", "", "4.258472222", "255.508333333", "15331", "15330.5"}},
+        {0.5, ".", {"0:00:00.5", "", "0.000138889", "0.008333333", "1", "0.5"}},
+        {0.49999999999999994, ".", {"0:00:00.5", "", "0.000138889", "0.008333333", "0", "0.5"}},
         {86400, ".", {"24:00:00", "1 day 0:00:00", "24", "1440", "86400", "86400"}},
         {183600, ".", {"51:00:00", "2 days 3:00:00", "51", "3060", "183600", "183600"}},
         {86399.99999999, ".", {"24:00:00", "1 day 0:00:00", "24", "1440", "86400", "86400"}},
@@ -72,10 +81,53 @@ TEST(FormsLine, JoinsTheFormsAndNamesWholeSecondsWhereTheyDiffer) {
     EXPECT_EQ(FormsLine(FormsOf(8130)), "2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec");
     EXPECT_EQ(FormsLine(FormsOf(98130.5, ",")),
               "27:15:30,5; 1 day 3:15:30,5; 27,258472222 Hrs; 1635,508333333 Min; 98130,5 Sec "
-              "(98130 whole)");
+              "(98131 whole)");
     EXPECT_EQ(FormsLine(FormsOf(1e99)),
               "2.77777777777778E+95 Hrs; 1.66666666666667E+97 Min; 1E+99 Sec");
     EXPECT_EQ(FormsLine(FormsOf(kInf)), "");
+}
+
+// The Tape's forms of a tool's result are the result's own: each rounded
+// once from what the tool computed, never from its fields' seven places.
+TEST(FormsOf, ComeFromTheToolsOwnResult) {
+    constexpr std::int64_t kTime = 1714566896;
+    struct ToolCase {
+        const char* name;
+        TapeEntry entry;
+        DurationForms expected;
+    };
+    const ToolCase cases[] = {
+        {"a seventh of an hour",
+         CalculatorEntry(
+             kTime, "/", "1", "0", "0", "", "", "", "7",
+             std::get<CalculationResult>(Calculate("/", "1", "0", "0", "", "", "", "7")), "."),
+         {"0:08:34.2857143", "", "0.142857143", "8.571428571", "514", "514.2857143"}},
+        {"a third of ten seconds",
+         CalculatorEntry(
+             kTime, "/", "0", "0", "10", "", "", "", "3",
+             std::get<CalculationResult>(Calculate("/", "0", "0", "10", "", "", "", "3")), "."),
+         {"0:00:03.3333333", "", "0.000925926", "0.055555556", "3", "3.3333333"}},
+        {"a sum to half a second",
+         CalculatorEntry(
+             kTime, "+", "3", "46", "52", "0", "0", "0.5", "",
+             std::get<CalculationResult>(Calculate("+", "3", "46", "52", "0", "0", "0.5", "")),
+             "."),
+         {"3:46:52.5", "", "3.78125", "226.875", "13613", "13612.5"}},
+        {"hours the converter's fields cut",
+         ConverterEntry(
+             kTime, "0.00345678", ConverterUnit::Hours,
+             std::get<ConverterResult>(ConvertFraction("0.00345678", ConverterUnit::Hours)), "."),
+         {"0:00:12.444408", "", "0.00345678", "0.2074068", "12", "12.444408"}},
+        {"seconds below the seventh place",
+         CreatorEntry(
+             kTime, "0", "0", "0.00000004", CreatorUnit::Seconds,
+             std::get<CreatorResult>(CreateFraction("0", "0", "0.00000004", CreatorUnit::Seconds)),
+             "."),
+         {"0:00:00", "", "0", "1E-09", "0", "0"}},
+    };
+    for (const ToolCase& c : cases) {
+        EXPECT_EQ(Show(FormsOf(c.entry.result)), Show(c.expected)) << c.name;
+    }
 }
 
 // The parts of a clock text as a paste types them: "07" is "7".

@@ -2,78 +2,194 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
-#include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/tape/tape.h"
-#include "core/tape/tape_merge.h"
 
 namespace tempovex {
+
+// Readable failures: an entry with its result to the last bit.
+void PrintTo(const TapeEntry& entry, std::ostream* out) {
+    char result[32] = {};
+    std::to_chars(result, result + sizeof result - 1, entry.result);
+    *out << "{" << entry.TimeText() << ", \"" << entry.operation << "\", " << result << "}";
+}
+
+void PrintTo(const TapeReading& reading, std::ostream* out) {
+    *out << reading.entries.size() << " entries:";
+    for (const TapeEntry& entry : reading.entries) {
+        *out << " ";
+        PrintTo(entry, out);
+    }
+    *out << "; damage:";
+    for (const TapeDamage& damage : reading.damage) *out << " " << damage << ";";
+}
+
 namespace {
 
 constexpr std::int64_t kMay1 = 1714566896;  // 2024-05-01T12:34:56Z
 const std::string kHeader = "Time Of Entry,Operation,Result h:mm:ss,Hours,Minutes,Seconds\r\n";
 const std::string kRow =
-    "2024-05-01T12:34:56Z,1:30:00 + 0:45:30 = 2:15:30,2:15:30,2.258333333,135.5,8130\r\n";
-
-std::string Show(const TapeReading& reading) {
-    if (const auto* damage = std::get_if<TapeDamage>(&reading)) {
-        std::ostringstream out;
-        out << *damage;
-        return out.str();
-    }
-    return std::to_string(std::get<std::vector<TapeEntry>>(reading).size()) + " entries";
-}
+    "2024-05-01T12:34:56Z,1:30:00 + 0:45:30 = 2:15:30,2:15:30,2.2583333333333333,135.5,8130\r\n";
+const TapeEntry kEntry{kMay1, "1:30:00 + 0:45:30 = 2:15:30", 8130};
+const std::string kOtherRow =
+    "2024-05-01T12:35:00Z,1:00:00 x 2.5 = 2:30:00,2:30:00,2.5,150,9000\r\n";
+const TapeEntry kOtherEntry{kMay1 + 4, "1:00:00 x 2.5 = 2:30:00", 9000};
 
 TEST(TapeCsv, WritesTheHeaderAndOneRowAnEntry) {
-    const std::vector<TapeEntry> entries = {
-        {kMay1, "1:30:00 + 0:45:30 = 2:15:30", 8130},
-        {kMay1 + 1, "0:00:10 / 3 = 0:00:03.3333333", 3.3333333},
-        {kMay1 + 2, "a \"quoted\", two-part\r\noperation", 1e99},
+    struct RowCase {
+        const char* name;
+        TapeEntry entry;
+        std::string row;
     };
-    EXPECT_EQ(TapeCsv(entries),
-              kHeader + kRow +
-                  "2024-05-01T12:34:57Z,0:00:10 / 3 = 0:00:03.3333333,0:00:03.3333333,"
-                  "0.000925926,0.055555555,3.3333333\r\n"
-                  "2024-05-01T12:34:58Z,\"a \"\"quoted\"\", two-part\r\noperation\",,"
-                  "2.77777777777778E+95,1.66666666666667E+97,1e+99\r\n");
+    const RowCase cases[] = {
+        {"a sum", kEntry, kRow},
+        // The hours and minutes are the result divided, to the last bit,
+        // not the Tape's nine places: 8.571428572 would be another result.
+        {"a seventh of an hour",
+         {kMay1, "1:00:00 / 7 = 0:08:34.2857143", 3600.0 / 7},
+         "2024-05-01T12:34:56Z,1:00:00 / 7 = 0:08:34.2857143,0:08:34.2857143,0.14285714285714288,"
+         "8.571428571428573,514.2857142857143\r\n"},
+        // Nine places wrote "3E-09" hours, which is not 0.0000123 seconds.
+        {"a tiny result",
+         {kMay1, "0:00:00.0000123 = 0.0000123 Sec", 0.0000123},
+         "2024-05-01T12:34:56Z,0:00:00.0000123 = 0.0000123 Sec,0:00:00.0000123,"
+         "3.416666666666667e-09,2.0500000000000002e-07,1.23e-05\r\n"},
+        {"beyond the clock's limit",
+         {kMay1, "9E+99 Sec = 9E+99 Sec", 1e99},
+         "2024-05-01T12:34:56Z,9E+99 Sec = 9E+99 Sec,,2.777777777777778e+95,1.6666666666666665e+97,"
+         "1e+99\r\n"},
+        {"a negative zero", {kMay1, "0", -0.0}, "2024-05-01T12:34:56Z,0,0:00:00,0,0,0\r\n"},
+        {"quotes and commas",
+         {kMay1, "a \"quoted\", two-part", 0},
+         "2024-05-01T12:34:56Z,\"a \"\"quoted\"\", two-part\",0:00:00,0,0,0\r\n"},
+        {"blanks at the ends",
+         {kMay1, " x\t", 0},
+         "2024-05-01T12:34:56Z,\" x\t\",0:00:00,0,0,0\r\n"},
+        // A spreadsheet never runs a cell as a formula.
+        {"an equals sign", {kMay1, "=1+1", 0}, "2024-05-01T12:34:56Z,'=1+1,0:00:00,0,0,0\r\n"},
+        {"a plus sign", {kMay1, "+1", 0}, "2024-05-01T12:34:56Z,'+1,0:00:00,0,0,0\r\n"},
+        {"a minus sign",
+         {kMay1, "-1+cmd|' /C calc'!A0", 0},
+         "2024-05-01T12:34:56Z,'-1+cmd|' /C calc'!A0,0:00:00,0,0,0\r\n"},
+        {"an at sign", {kMay1, "@SUM(1)", 0}, "2024-05-01T12:34:56Z,'@SUM(1),0:00:00,0,0,0\r\n"},
+        {"a tab first", {kMay1, "\t=1", 0}, "2024-05-01T12:34:56Z,'\t=1,0:00:00,0,0,0\r\n"},
+        {"the guard's own mark", {kMay1, "'=1", 0}, "2024-05-01T12:34:56Z,''=1,0:00:00,0,0,0\r\n"},
+        {"a negative result", {kMay1, "x", -3600}, "2024-05-01T12:34:56Z,x,,'-1,'-60,'-3600\r\n"},
+        // One line a row, and UTF-8 throughout, so every row reads back.
+        {"line breaks",
+         {kMay1, "two\r\nlines\rand\none", 0},
+         "2024-05-01T12:34:56Z,two  lines and one,0:00:00,0,0,0\r\n"},
+        {"not UTF-8",
+         {kMay1, std::string("caf\xE9 \0", 6), 0},
+         "2024-05-01T12:34:56Z,caf\xEF\xBF\xBD \xEF\xBF\xBD,0:00:00,0,0,0\r\n"},
+    };
+    for (const RowCase& c : cases) {
+        const std::vector<TapeEntry> entries = {c.entry};
+        EXPECT_EQ(TapeCsv(entries), kHeader + c.row) << c.name;
+    }
     EXPECT_EQ(TapeCsv({}), kHeader);
 }
 
 TEST(TapeCsv, ReadsBackTheSameEntries) {
     std::vector<TapeEntry> entries = {
-        {kMay1, "1:30:00 + 0:45:30 = 2:15:30", 8130},
-        {kMay1, "1:30:00 + 0:45:30 = 2:15:30", 8130},
+        kEntry,
+        kEntry,
         {0, "", 0},
         {kLatestEntryTime, "\"", 359999999.9999999},
         {kEarliestEntryTime, ",,,", 1e-7},
-        {-1, "\r\n\n", 5e-324},
+        {-1, "a \"quoted\", two-part operation", 5e-324},
         {kMay1, "\xC3\xBC \xE2\x88\xB6 \xF0\x9F\x98\x80", 1.7976931348623157e308},
+        {kMay1, "  blanks\t", 3600.0 / 7},
+        {kMay1, "=1+1", 0.0000123},
+        {kMay1, "'=1+1", 1},
+        {kMay1, "'90", 1},
+        {kMay1, "'", 1},
+        {kMay1, "\t-", 1},
     };
+    // Results of whole ten-millionths of a second, and of any bits below
+    // the clock's limit and beyond it.
     std::mt19937_64 random(4180);
     for (int i = 0; i < 200; ++i) {
         const auto units = static_cast<double>(random() % 3600000000000000);
         entries.push_back({kMay1 + i, "random " + std::to_string(i), units / 1e7});
+        const double bits = std::ldexp(static_cast<double>(random() >> 11), -53);
+        entries.push_back({kMay1 + i, "bits " + std::to_string(i), bits * std::pow(2.0, i - 100)});
     }
-    const TapeReading reading = ReadTapeCsv(TapeCsv(entries));
-    ASSERT_TRUE(std::holds_alternative<std::vector<TapeEntry>>(reading)) << Show(reading);
-    EXPECT_EQ(std::get<std::vector<TapeEntry>>(reading), entries);
+    EXPECT_EQ(ReadTapeCsv(TapeCsv(entries)), (TapeReading{entries, {}}));
 }
 
-TEST(TapeCsv, ReadsWhatEditorsAndOtherProgramsMayLeave) {
-    const TapeEntry entry{kMay1, "1:30:00 + 0:45:30 = 2:15:30", 8130};
+TEST(SpreadsheetCsv, WritesTheRowsInTheLocale) {
+    const std::vector<TapeEntry> sum = {kEntry};
+    const std::vector<TapeEntry> fraction = {{kMay1, "1.5 Hrs = 1:30:00.25", 5400.25}};
+    const std::vector<TapeEntry> guarded = {{kMay1, "=1;2", 0.5}};
+    struct SheetCase {
+        const char* name;
+        const char* listSeparator;
+        const char* decimalSeparator;
+        const std::vector<TapeEntry>& entries;
+        std::string file;
+    };
+    const SheetCase cases[] = {
+        {"the tape file's own", ",", ".", sum, kHeader + kRow},
+        {"a decimal comma", ";", ",", fraction,
+         "Time Of Entry;Operation;Result h:mm:ss;Hours;Minutes;Seconds\r\n"
+         "2024-05-01T12:34:56Z;1.5 Hrs = 1:30:00.25;1:30:00,25;1,5000694444444445;"
+         "90,00416666666666;5400,25\r\n"},
+        {"the separator in a cell is quoted", ";", ".", guarded,
+         "Time Of Entry;Operation;Result h:mm:ss;Hours;Minutes;Seconds\r\n"
+         "2024-05-01T12:34:56Z;\"'=1;2\";0:00:00.5;0.0001388888888888889;"
+         "0.008333333333333333;0.5\r\n"},
+        {"a decimal comma between commas", ",", ",", fraction,
+         kHeader +
+             "2024-05-01T12:34:56Z,1.5 Hrs = 1:30:00.25,\"1:30:00,25\",\"1,5000694444444445\","
+             "\"90,00416666666666\",\"5400,25\"\r\n"},
+        {"tabs and an Arabic decimal separator", "\t", "\xD9\xAB", fraction,
+         "Time Of Entry\tOperation\tResult h:mm:ss\tHours\tMinutes\tSeconds\r\n"
+         "2024-05-01T12:34:56Z\t1.5 Hrs = 1:30:00.25\t1:30:00\xD9\xAB"
+         "25\t1\xD9\xAB"
+         "5000694444444445\t90\xD9\xAB"
+         "00416666666666\t5400\xD9\xAB"
+         "25\r\n"},
+        // Separators no row could be split by again.
+        {"no separators", "", "", sum, kHeader + kRow},
+        {"a quote and a line break", "\"", "\n", sum, kHeader + kRow},
+    };
+    for (const SheetCase& c : cases) {
+        EXPECT_EQ(SpreadsheetCsv(c.entries, c.listSeparator, c.decimalSeparator), c.file) << c.name;
+    }
+}
+
+TEST(ReadTapeCsv, ReadsWhatEditorsAndOtherProgramsMayLeave) {
     const std::string rowLf =
-        "2024-05-01T12:34:56Z,1:30:00 + 0:45:30 = 2:15:30,2:15:30,2.258333333,135.5,8130\n";
+        "2024-05-01T12:34:56Z,1:30:00 + 0:45:30 = 2:15:30,2:15:30,2.2583333333333333,135.5,8130\n";
     const std::string headerLf = "Time Of Entry,Operation,Result h:mm:ss,Hours,Minutes,Seconds\n";
     const std::string rowQuoted =
-        "\"2024-05-01T12:34:56Z\",\"1:30:00 + 0:45:30 = 2:15:30\",\"2:15:30\",\"2.258333333\","
-        "\"135.5\",\"8130\"\r\n";
+        "\"2024-05-01T12:34:56Z\",\"1:30:00 + 0:45:30 = 2:15:30\",\"2:15:30\","
+        "\"2.2583333333333333\",\"135.5\",\"8130\"\r\n";
     const std::string rowOtherForms =
         "2024-05-01T12:34:56Z,1:30:00 + 0:45:30 = 2:15:30,02:15:30,2.25833333333,135.50,8.13e3\r\n";
+    const std::string rowBlanks =
+        " 2024-05-01T12:34:56Z\t, \"1:30:00 + 0:45:30 = 2:15:30\" ,2:15:30 ,\t2.2583333333333333,"
+        "135.5 , 8130 \r\n";
+    // As the program wrote them before: nine places, and an exponent where
+    // nine places leave one digit.
+    const std::string rowNinePlaces =
+        "2024-05-01T12:34:56Z,1:30:00 + 0:45:30 = 2:15:30,2:15:30,2.258333333,135.5,8130\r\n";
+    const std::string rowTiny =
+        "2024-05-01T12:34:56Z,0:00:00.0000123 = 0.0000123 Sec,0:00:00.0000123,3E-09,2.05E-07,"
+        "1.23e-05\r\n";
+    const TapeEntry tiny{kMay1, "0:00:00.0000123 = 0.0000123 Sec", 0.0000123};
+    const std::string rowGuarded =
+        "2024-05-01T12:34:56Z,'=1+1,2:15:30,2.2583333333333333,135.5,8130\r\n";
+    const std::string rowMarked =
+        "2024-05-01T12:34:56Z,'90,2:15:30,2.2583333333333333,135.5,8130\r\n";
     struct GoodCase {
         const char* name;
         std::string file;
@@ -82,17 +198,31 @@ TEST(TapeCsv, ReadsWhatEditorsAndOtherProgramsMayLeave) {
     const GoodCase cases[] = {
         {"empty", "", {}},
         {"header only", kHeader, {}},
-        {"byte order mark", "\xEF\xBB\xBF" + kHeader + kRow, {entry}},
-        {"line feeds alone", headerLf + rowLf, {entry}},
-        {"no last line break", kHeader + kRow.substr(0, kRow.size() - 2), {entry}},
-        {"every field quoted", kHeader + rowQuoted, {entry}},
-        {"numbers written otherwise", kHeader + rowOtherForms, {entry}},
+        {"byte order mark", "\xEF\xBB\xBF" + kHeader + kRow, {kEntry}},
+        {"line feeds alone", headerLf + rowLf + rowLf, {kEntry, kEntry}},
+        {"carriage returns alone",
+         "Time Of Entry,Operation,Result h:mm:ss,Hours,Minutes,Seconds\r" +
+             kRow.substr(0, kRow.size() - 1) + kOtherRow.substr(0, kOtherRow.size() - 1),
+         {kEntry, kOtherEntry}},
+        {"no last line break", kHeader + kRow.substr(0, kRow.size() - 2), {kEntry}},
+        {"blanks on a line at the end", kHeader + kRow + "\t \r\n", {kEntry}},
+        {"blank lines between and around",
+         "\r\n \r\n" + kHeader + "\n\n" + kRow + " \t \r\n\r" + kOtherRow + "\r\n\r\n",
+         {kEntry, kOtherEntry}},
+        {"a space at the end", kHeader + kRow + " ", {kEntry}},
+        {"a line break appended", kHeader + kRow + "\r\n", {kEntry}},
+        {"every field quoted", kHeader + rowQuoted, {kEntry}},
+        {"blanks around the fields", kHeader + rowBlanks, {kEntry}},
+        {"numbers written otherwise", kHeader + rowOtherForms, {kEntry}},
+        {"the old nine places", kHeader + rowNinePlaces + rowTiny, {kEntry, tiny}},
+        {"two files joined",
+         "\xEF\xBB\xBF" + kHeader + kRow + "\xEF\xBB\xBF" + kHeader + kOtherRow,
+         {kEntry, kOtherEntry}},
+        {"a formula's guard", kHeader + rowGuarded, {{kMay1, "=1+1", 8130}}},
+        {"a mark that is no guard", kHeader + rowMarked, {{kMay1, "'90", 8130}}},
     };
     for (const GoodCase& c : cases) {
-        const TapeReading reading = ReadTapeCsv(c.file);
-        ASSERT_TRUE(std::holds_alternative<std::vector<TapeEntry>>(reading))
-            << c.name << ": " << Show(reading);
-        EXPECT_EQ(std::get<std::vector<TapeEntry>>(reading), c.entries) << c.name;
+        EXPECT_EQ(ReadTapeCsv(c.file), (TapeReading{c.entries, {}})) << c.name;
     }
 }
 
@@ -104,201 +234,155 @@ std::string RowWith(const char* time, const char* clock, const char* hours, cons
 }
 
 std::string Good(const char* seconds) {
-    return RowWith("2024-05-01T12:34:56Z", "2:15:30", "2.258333333", "135.5", seconds);
+    return RowWith("2024-05-01T12:34:56Z", "2:15:30", "2.2583333333333333", "135.5", seconds);
 }
 
-TEST(TapeCsv, ReportsEveryDamageAndReadsNothingOfIt) {
+TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
     const char* t = "2024-05-01T12:34:56Z";
+    using F = TapeFault;
+    // Most cases put the bad line between two good rows: line 3.
+    const auto between = [](const std::string& line) { return kHeader + kRow + line + kOtherRow; };
+    const std::vector<TapeEntry> both = {kEntry, kOtherEntry};
     struct DamageCase {
         const char* name;
         std::string file;
-        TapeDamage damage;
+        TapeReading reading;
     };
-    using F = TapeFault;
     const DamageCase cases[] = {
         // Not UTF-8.
-        {"Latin-1 byte",
-         kHeader + kRow + "2024-05-01T12:34:56Z,caf\xE9,,0,0,0\r\n",
-         {F::BadEncoding, 3}},
+        {"a Latin-1 byte",
+         between(std::string(t) + ",caf\xE9,,0,0,0\r\n"),
+         {both, {{F::BadEncoding, 3}}}},
+        {"a NUL", between(std::string("\0\r\n", 3)), {both, {{F::BadEncoding, 3}}}},
+        {"an overlong slash", between("\xC0\xAF\r\n"), {both, {{F::BadEncoding, 3}}}},
+        {"a surrogate", between("\xED\xA0\x80\r\n"), {both, {{F::BadEncoding, 3}}}},
+        {"beyond U+10FFFF", between("\xF4\x90\x80\x80\r\n"), {both, {{F::BadEncoding, 3}}}},
+        {"a cut-off character at the end",
+         kHeader + kRow + "\xE2\x88",
+         {{kEntry}, {{F::BadEncoding, 3}}}},
         {"UTF-16 with its byte order mark",
          std::string("\xFF\xFET\0i\0m\0e\0", 10),
-         {F::BadEncoding, 1}},
-        {"UTF-16 without one", std::string("T\0i\0m\0e\0", 8), {F::BadEncoding, 1}},
-        {"a NUL", kHeader + std::string("\0", 1), {F::BadEncoding, 2}},
-        {"an overlong slash", kHeader + "\xC0\xAF", {F::BadEncoding, 2}},
-        {"a surrogate", kHeader + "\xED\xA0\x80", {F::BadEncoding, 2}},
-        {"beyond U+10FFFF", kHeader + "\xF4\x90\x80\x80", {F::BadEncoding, 2}},
-        {"a cut-off character", kHeader + kRow + "\xE2\x88", {F::BadEncoding, 3}},
-        // Not RFC 4180.
+         {{}, {{F::BadEncoding, 1}}}},
+        // Not RFC 4180; a quote left open ends with its line.
         {"a quoted field never closed",
-         kHeader + kRow + "2024-05-01T12:34:56Z,\"1:30:00,2:15:30,2.258333333,135.5,8130\r\n",
-         {F::BadCsv, 3}},
+         between(std::string(t) + ",\"1:30:00,2:15:30,2.258333333,135.5,8130\r\n"),
+         {both, {{F::BadCsv, 3}}}},
         {"a quote in an unquoted field",
-         kHeader + "2024-05-01T12:34:56Z,1:30\" x,2:15:30,2.258333333,135.5,8130\r\n",
-         {F::BadCsv, 2}},
+         between(std::string(t) + ",1:30\" x,2:15:30,2.258333333,135.5,8130\r\n"),
+         {both, {{F::BadCsv, 3}}}},
         {"text after a closing quote",
-         kHeader + "2024-05-01T12:34:56Z,\"1:30\"x,2:15:30,2.258333333,135.5,8130\r\n",
-         {F::BadCsv, 2}},
-        {"a carriage return alone", kHeader + kRow.substr(0, kRow.size() - 1), {F::BadCsv, 2}},
-        {"a quoted line break counts as a line",
-         kHeader + "2024-05-01T12:34:56Z,\"two\nlines\",2:15:30,2.258333333,135.5,8130\r\n" +
-             "2024-05-01T12:34:56Z,x\"\r\n",
-         {F::BadCsv, 4}},
-        // Not the header.
+         between(std::string(t) + ",\"1:30\"x,2:15:30,2.258333333,135.5,8130\r\n"),
+         {both, {{F::BadCsv, 3}}}},
+        {"a quoted line break",
+         between(std::string(t) + ",\"two\nlines\",2:15:30,2.2583333333333333,135.5,8130\r\n"),
+         {both, {{F::BadCsv, 3}, {F::BadCsv, 4}}}},
+        // The first row: the header, an entry without it, or neither.
+        {"no header", kRow + kOtherRow, {both, {{F::MissingHeader, 1}}}},
         {"another header",
          "Time,Operation,Result,Hours,Minutes,Seconds\r\n" + kRow,
-         {F::WrongHeader, 1}},
+         {{kEntry}, {{F::WrongHeader, 1}}}},
         {"a header in another case",
          "time of entry,operation,result h:mm:ss,hours,minutes,seconds\r\n" + kRow,
-         {F::WrongHeader, 1}},
+         {{kEntry}, {{F::WrongHeader, 1}}}},
         {"a header of five",
          "Time Of Entry,Operation,Result h:mm:ss,Hours,Minutes\r\n" + kRow,
-         {F::WrongHeader, 1}},
-        {"no header", kRow + kRow, {F::WrongHeader, 1}},
+         {{kEntry}, {{F::WrongHeader, 1}}}},
+        {"a damaged entry first",
+         RowWith(t, "2:15:30", "2.2583333333333333", "135.5", "8131") + kOtherRow,
+         {{kOtherEntry}, {{F::Disagreement, 1}}}},
+        {"a cut entry first",
+         std::string(t) + ",x\r\n" + kOtherRow,
+         {{kOtherEntry}, {{F::WrongFieldCount, 1, 2}}}},
         // Not six fields.
         {"five fields",
-         kHeader + std::string(t) + ",op,2:15:30,2.258333333,135.5\r\n",
-         {F::WrongFieldCount, 2}},
+         between(std::string(t) + ",op,2:15:30,2.258333333,135.5\r\n"),
+         {both, {{F::WrongFieldCount, 3, 5}}}},
         {"seven fields",
-         kHeader + kRow.substr(0, kRow.size() - 2) + ",\r\n",
-         {F::WrongFieldCount, 2}},
-        {"an empty line between", kHeader + kRow + "\r\n" + kRow, {F::WrongFieldCount, 3}},
-        {"an empty line at the end", kHeader + kRow + "\r\n", {F::WrongFieldCount, 3}},
+         between(kRow.substr(0, kRow.size() - 2) + ",\r\n"),
+         {both, {{F::WrongFieldCount, 3, 7}}}},
+        {"one field", between("x\r\n"), {both, {{F::WrongFieldCount, 3, 1}}}},
+        {"a cut last row",
+         kHeader + kRow + std::string(t) + ",1:30:00 + 0:45:30 = 2:15:30,2:15:30,2.25",
+         {{kEntry}, {{F::WrongFieldCount, 3, 4}}}},
         // Not the time as written.
         {"month 13",
-         kHeader + RowWith("2024-13-01T00:00:00Z", "2:15:30", "2.258333333", "135.5", "8130"),
-         {F::BadTime, 2}},
+         between(RowWith("2024-13-01T00:00:00Z", "2:15:30", "2.258333333", "135.5", "8130")),
+         {both, {{F::BadTime, 3}}}},
         {"a local time",
-         kHeader + RowWith("2024-05-01 12:34:56", "2:15:30", "2.258333333", "135.5", "8130"),
-         {F::BadTime, 2}},
+         between(RowWith("2024-05-01 12:34:56", "2:15:30", "2.258333333", "135.5", "8130")),
+         {both, {{F::BadTime, 3}}}},
         {"no time",
-         kHeader + RowWith("", "2:15:30", "2.258333333", "135.5", "8130"),
-         {F::BadTime, 2}},
+         between(RowWith("", "2:15:30", "2.258333333", "135.5", "8130")),
+         {both, {{F::BadTime, 3}}}},
         // Not numbers.
-        {"seconds in words", kHeader + Good("many"), {F::BadNumber, 2}},
-        {"a decimal comma", kHeader + Good("\"8130,0\""), {F::BadNumber, 2}},
-        {"negative seconds", kHeader + Good("-8130"), {F::BadNumber, 2}},
-        {"infinite seconds", kHeader + Good("inf"), {F::BadNumber, 2}},
-        {"not a number", kHeader + Good("nan"), {F::BadNumber, 2}},
-        {"beyond the doubles", kHeader + Good("1e999"), {F::BadNumber, 2}},
-        {"no seconds", kHeader + Good(""), {F::BadNumber, 2}},
-        {"a plus sign", kHeader + Good("+8130"), {F::BadNumber, 2}},
-        {"a blank before", kHeader + Good(" 8130"), {F::BadNumber, 2}},
+        {"seconds in words", between(Good("many")), {both, {{F::BadNumber, 3}}}},
+        {"a decimal comma", between(Good("\"8130,0\"")), {both, {{F::BadNumber, 3}}}},
+        {"negative seconds", between(Good("-8130")), {both, {{F::BadNumber, 3}}}},
+        {"negative seconds guarded", between(Good("'-8130")), {both, {{F::BadNumber, 3}}}},
+        {"infinite seconds", between(Good("inf")), {both, {{F::BadNumber, 3}}}},
+        {"not a number", between(Good("nan")), {both, {{F::BadNumber, 3}}}},
+        {"beyond the doubles", between(Good("1e999")), {both, {{F::BadNumber, 3}}}},
+        {"no seconds", between(Good("")), {both, {{F::BadNumber, 3}}}},
+        {"a plus sign", between(Good("+8130")), {both, {{F::BadNumber, 3}}}},
         {"hours in words",
-         kHeader + RowWith(t, "2:15:30", "two", "135.5", "8130"),
-         {F::BadNumber, 2}},
+         between(RowWith(t, "2:15:30", "two", "135.5", "8130")),
+         {both, {{F::BadNumber, 3}}}},
         {"no minutes",
-         kHeader + RowWith(t, "2:15:30", "2.258333333", "", "8130"),
-         {F::BadNumber, 2}},
+         between(RowWith(t, "2:15:30", "2.258333333", "", "8130")),
+         {both, {{F::BadNumber, 3}}}},
         {"a clock of 61 minutes",
-         kHeader + RowWith(t, "2:61:00", "2.258333333", "135.5", "8130"),
-         {F::BadNumber, 2}},
+         between(RowWith(t, "2:61:00", "2.258333333", "135.5", "8130")),
+         {both, {{F::BadNumber, 3}}}},
         // Columns that disagree.
+        {"one changed number", between(Good("8131")), {both, {{F::Disagreement, 3}}}},
         {"other hours",
-         kHeader + RowWith(t, "2:15:30", "3", "135.5", "8130"),
-         {F::Disagreement, 2}},
+         between(RowWith(t, "2:15:30", "3", "135.5", "8130")),
+         {both, {{F::Disagreement, 3}}}},
+        {"hours a hair beyond nine places",
+         between(RowWith(t, "2:15:30", "2.258333332", "135.5", "8130")),
+         {both, {{F::Disagreement, 3}}}},
         {"other minutes",
-         kHeader + RowWith(t, "2:15:30", "2.258333333", "135.6", "8130"),
-         {F::Disagreement, 2}},
+         between(RowWith(t, "2:15:30", "2.258333333", "135.6", "8130")),
+         {both, {{F::Disagreement, 3}}}},
         {"another clock",
-         kHeader + RowWith(t, "2:15:31", "2.258333333", "135.5", "8130"),
-         {F::Disagreement, 2}},
+         between(RowWith(t, "2:15:31", "2.258333333", "135.5", "8130")),
+         {both, {{F::Disagreement, 3}}}},
         {"no clock",
-         kHeader + RowWith(t, "", "2.258333333", "135.5", "8130"),
-         {F::Disagreement, 2}},
+         between(RowWith(t, "", "2.258333333", "135.5", "8130")),
+         {both, {{F::Disagreement, 3}}}},
         {"a clock beyond its limit",
-         kHeader + RowWith(t, "2:15:30", "2.77777777777778E+95", "1.66666666666667E+97", "1e99"),
-         {F::Disagreement, 2}},
-        // The first damage counts, after good rows too.
-        {"two damaged rows", kHeader + kRow + Good("x") + Good("-1"), {F::BadNumber, 3}},
+         between(RowWith(t, "2:15:30", "2.77777777777778E+95", "1.66666666666667E+97", "1e99")),
+         {both, {{F::Disagreement, 3}}}},
+        // Every damaged line is told of, in the file's order.
+        {"damage throughout",
+         "x\r\n" + kRow + Good("x") + "\r\n" + kOtherRow + Good("-1") + "\xFF",
+         {both, {{F::WrongHeader, 1}, {F::BadNumber, 3}, {F::BadNumber, 6}, {F::BadEncoding, 7}}}},
     };
     for (const DamageCase& c : cases) {
-        EXPECT_EQ(Show(ReadTapeCsv(c.file)), Show(c.damage)) << c.name;
+        EXPECT_EQ(ReadTapeCsv(c.file), c.reading) << c.name;
     }
 }
 
-TapeEntry Entry(std::int64_t time, const char* operation = "1:00:00 + 0:00:00 = 1:00:00") {
-    return {time, operation, 3600};
-}
-
-TEST(MergeTape, KeepsTheEntriesOfBothCopies) {
-    const TapeEntry a = Entry(1, "a");
-    const TapeEntry b = Entry(2, "b");
-    const TapeEntry c = Entry(3, "c");
-    const TapeEntry d = Entry(4, "d");
-    struct MergeCase {
-        const char* name;
-        std::vector<TapeEntry> onDisk;
-        TapeChanges mine;
-        std::vector<TapeEntry> merged;
+TEST(DamageText, SaysWhatIsWrongWithTheLine) {
+    using F = TapeFault;
+    struct TextCase {
+        TapeDamage damage;
+        const char* text;
     };
-    const MergeCase cases[] = {
-        {"nothing changed", {a, b}, {}, {a, b}},
-        {"both added, in time order", {a, c}, {{b, d}, {}}, {a, b, c, d}},
-        {"same second: the file's first",
-         {Entry(5, "x")},
-         {{Entry(5, "y")}, {}},
-         {Entry(5, "x"), Entry(5, "y")}},
-        {"mine removed", {a, b, c}, {{}, {b}}, {a, c}},
-        {"removed by both", {a, c}, {{}, {b}}, {a, c}},
-        {"added and removed", {a, b}, {{d}, {a}}, {b, d}},
-        // Equal entries count as often as they occur.
-        {"one of two equal entries removed", {a, a}, {{}, {a}}, {a}},
-        {"an equal entry added", {a}, {{a}, {}}, {a, a}},
-        {"cleared here, added there", {a, b, c}, {{}, {a, b}}, {c}},
-        {"an empty file", {}, {{a}, {b}}, {a}},
+    const TextCase cases[] = {
+        {{F::BadEncoding, 3}, "line 3: bytes that are not UTF-8 text"},
+        {{F::BadCsv, 4}, "line 4: a quotation mark out of place or left open"},
+        {{F::MissingHeader, 1}, "line 1: the heading row is missing"},
+        {{F::WrongHeader, 1}, "line 1: not the Tape's heading row"},
+        {{F::WrongFieldCount, 22, 5}, "line 22: 5 fields where 6 belong"},
+        {{F::WrongFieldCount, 2, 1}, "line 2: 1 field where 6 belong"},
+        {{F::BadTime, 3}, "line 3: the time of entry is not a time"},
+        {{F::BadNumber, 3}, "line 3: the result is not a duration"},
+        {{F::Disagreement, 10000}, "line 10000: the result's columns are not the same duration"},
     };
-    for (const MergeCase& c : cases) {
-        EXPECT_EQ(MergeTape(c.onDisk, c.mine), (MergedTape{c.merged, 0})) << c.name;
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(DamageText(c.damage), c.text) << c.damage;
     }
-}
-
-TEST(MergeTape, KeepsTheNewestTenThousand) {
-    std::vector<TapeEntry> onDisk;
-    for (std::int64_t t = 0; t < 9999; ++t) onDisk.push_back(Entry(2 * t));
-    const TapeChanges mine{{Entry(1), Entry(30000), Entry(30001)}, {Entry(2)}};
-    const MergedTape merged = MergeTape(onDisk, mine);
-    // 9,998 of the file's and three of mine: the file's oldest goes, and
-    // mine of second 1 takes its place in time order.
-    EXPECT_EQ(merged.dropped, 1u);
-    ASSERT_EQ(merged.entries.size(), kTapeLimit);
-    EXPECT_EQ(merged.entries[0], Entry(1));
-    EXPECT_EQ(merged.entries[1], Entry(4));
-    EXPECT_EQ(merged.entries.back(), Entry(30001));
-}
-
-// Two copies of the program sharing one file: each adds and deletes, then
-// writes by reading the file, merging its changes and writing the whole.
-TEST(MergeTape, TwoCopiesLoseNoneOfEachOthersEntries) {
-    std::string file;
-    const auto read = [&file] { return std::get<std::vector<TapeEntry>>(ReadTapeCsv(file)); };
-    const auto write = [&](Tape& tape) {
-        const MergedTape merged = MergeTape(read(), tape.Changes());
-        file = TapeCsv(merged.entries);
-        tape.Load(merged.entries);
-    };
-    Tape first;
-    Tape second;
-    first.Add(Entry(1, "first 1"));
-    write(first);
-    second.Load(read());
-
-    first.Add(Entry(2, "first 2"));
-    second.Add(Entry(3, "second 3"));
-    const std::vector<std::size_t> oldest = {0};
-    second.Delete(oldest);
-    second.Add(Entry(4, "second 4"));
-    write(second);
-    first.Add(Entry(5, "first 5"));
-    write(first);
-
-    const std::vector<TapeEntry> expected = {Entry(2, "first 2"), Entry(3, "second 3"),
-                                             Entry(4, "second 4"), Entry(5, "first 5")};
-    EXPECT_EQ(read(), expected);
-    EXPECT_EQ(first.Entries(), expected);
-    first.Clear();
-    write(first);
-    EXPECT_TRUE(read().empty());
 }
 
 }  // namespace

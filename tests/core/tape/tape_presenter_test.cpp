@@ -70,7 +70,7 @@ TEST(TapePresenter, ListsEveryEntryNewestLastWithTheirTotalAndAverage) {
     // Numbers in the user's locale.
     Fixture comma({Entry(0, 90.5)}, ",");
     EXPECT_EQ(comma.view->Text("TapeTotal"),
-              "Total: 0:01:30,5; 0,025138889 Hrs; 1,508333333 Min; 90,5 Sec (90 whole)");
+              "Total: 0:01:30,5; 0,025138889 Hrs; 1,508333333 Min; 90,5 Sec (91 whole)");
 
     // An empty Tape shows what its form starts with.
     Fixture empty;

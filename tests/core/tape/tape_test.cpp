@@ -101,8 +101,9 @@ TEST(CalculatorEntry, WritesTheSumOrProductAndItsResult) {
         {FromCalculator("-", "2", "0", "0", "0", "45", "30", ""), "2:00:00 - 0:45:30 = 1:14:30",
          4470},
         {FromCalculator("x", "1", "0", "0", "", "", "", "2.5"), "1:00:00 x 2.5 = 2:30:00", 9000},
+        // The result itself, not the seven places its fields show.
         {FromCalculator("/", "0", "0", "10", "", "", "", "3"), "0:00:10 / 3 = 0:00:03.3333333",
-         3.3333333},
+         10.0 / 3},
         // Each set as the duration it holds.
         {FromCalculator("+", "0", "90", "0", "0", "0", "75.5", ""),
          "1:30:00 + 0:01:15.5 = 1:31:15.5", 5475.5},
@@ -131,9 +132,10 @@ TEST(FractionEntries, WriteTheConversionAndItsDuration) {
         {converted("1.75", ConverterUnit::Hours), "1.75 Hrs = 1:45:00", 6300},
         {converted("90", ConverterUnit::Minutes), "90 Min = 1:30:00", 5400},
         {converted("1,75", ConverterUnit::Hours, ","), "1.75 Hrs = 1:45:00", 6300},
-        // The duration as the result fields show it: their eight characters
-        // cut "12.444408" to "12.44440".
-        {converted("0.00345678", ConverterUnit::Hours), "0.00345678 Hrs = 0:00:12.4444", 12.4444},
+        // The value's duration, not its fields' "12.44440", cut to eight
+        // characters.
+        {converted("0.00345678", ConverterUnit::Hours), "0.00345678 Hrs = 0:00:12.444408",
+         3600 * 0.00345678},
         {created("1", "30", "0", CreatorUnit::Hours), "1:30:00 = 1.5 Hrs", 5400},
         {created("1", "30", "0", CreatorUnit::Minutes), "1:30:00 = 90 Min", 5400},
         {created("1", "30", "0", CreatorUnit::Seconds), "1:30:00 = 5400 Sec", 5400},

@@ -6,14 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace tempovex {
 
 namespace {
-
-// Long enough for another copy to read, merge and write a full tape; short
-// enough that a copy that hangs holding the lock does not hang this one.
-constexpr int kLockWaitMs = 3000;
 
 QString DataFolderNow() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -56,20 +53,67 @@ std::string QtTapeFile::Path() const {
     return ToUtf8(path_);
 }
 
-TapeFileContents QtTapeFile::Read() {
-    const QFileInfo info(path_);
+TapeFileContents QtTapeFile::Read(std::string_view name) {
+    const QString path = folder_ + QLatin1Char('/') + FromUtf8(name);
+    const QFileInfo info(path);
     // A link that leads nowhere is something in the file's place too.
     if (!info.exists() && !info.isSymLink()) return {TapeFileState::Missing, {}};
-    QFile file(path_);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) return {TapeFileState::Unreadable, {}};
+    if (!info.isFile()) return {TapeFileState::NotAFile, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {TapeFileState::Unreadable, {}};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return {TapeFileState::Unreadable, {}};
     return {TapeFileState::Read, bytes.toStdString()};
 }
 
-bool QtTapeFile::Replace(std::string_view bytes) {
-    if (!QDir().mkpath(folder_)) return false;
-    return WriteWhole(path_, bytes);
+TapeFileStamp QtTapeFile::Stamp(std::string_view name) {
+    const QFileInfo info(folder_ + QLatin1Char('/') + FromUtf8(name));
+    if (!info.exists()) return {};
+    return {true, 0, static_cast<std::uint64_t>(info.size()),
+            info.lastModified().toMSecsSinceEpoch() * 1000000};
+}
+
+std::vector<std::string> QtTapeFile::List(std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(folder_).entryList(
+             QStringList{FromUtf8(prefix) + QLatin1Char('*')}, QDir::Files, QDir::Name)) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+TapeWrite QtTapeFile::Replace(std::string_view bytes) {
+    if (!QDir().mkpath(folder_)) return TapeWrite::Failed;
+    return WriteWhole(path_, bytes) ? TapeWrite::Done : TapeWrite::Failed;
+}
+
+TapeWrite QtTapeFile::Append(std::string_view bytes) {
+    if (!QDir().mkpath(folder_)) return TapeWrite::Failed;
+    QFile file(path_);
+    if (!file.open(QIODevice::Append)) return TapeWrite::Failed;
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.write(bytes.data(), size) == size && file.flush() ? TapeWrite::Done
+                                                                  : TapeWrite::Failed;
+}
+
+TapeWrite QtTapeFile::Create(std::string_view name, std::string_view bytes) {
+    if (!QDir().mkpath(folder_)) return TapeWrite::Failed;
+    QFile file(folder_ + QLatin1Char('/') + FromUtf8(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return TapeWrite::Failed;
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.write(bytes.data(), size) == size && file.flush() ? TapeWrite::Done
+                                                                  : TapeWrite::Failed;
+}
+
+bool QtTapeFile::Remove(std::string_view name) {
+    if (name == kTapeFileName) return false;
+    return QFile::remove(folder_ + QLatin1Char('/') + FromUtf8(name));
+}
+
+bool QtTapeFile::TakeBack(std::string_view name) {
+    if (!name.starts_with(kTapeTemporaryPrefix)) return false;
+    return std::rename((folder_ + QLatin1Char('/') + FromUtf8(name)).toLocal8Bit().constData(),
+                       path_.toLocal8Bit().constData()) == 0;
 }
 
 std::string QtTapeFile::SetAside() {
@@ -85,9 +129,9 @@ std::string QtTapeFile::SetAside() {
     return {};
 }
 
-bool QtTapeFile::Lock() {
+bool QtTapeFile::Lock(int waitMs) {
     if (!QDir().mkpath(folder_)) return false;
-    return lock_.tryLock(kLockWaitMs);
+    return lock_.tryLock(waitMs);
 }
 
 void QtTapeFile::Unlock() {

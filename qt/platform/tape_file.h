@@ -20,10 +20,16 @@ class QtTapeFile : public TapeFile {
 
     std::string DataFolder() const override;
     std::string Path() const override;
-    TapeFileContents Read() override;
-    bool Replace(std::string_view bytes) override;
+    TapeFileContents Read(std::string_view name) override;
+    TapeFileStamp Stamp(std::string_view name) override;
+    std::vector<std::string> List(std::string_view prefix) override;
+    TapeWrite Replace(std::string_view bytes) override;
+    TapeWrite Append(std::string_view bytes) override;
+    TapeWrite Create(std::string_view name, std::string_view bytes) override;
+    bool Remove(std::string_view name) override;
+    bool TakeBack(std::string_view name) override;
     std::string SetAside() override;
-    bool Lock() override;
+    bool Lock(int waitMs) override;
     void Unlock() override;
     bool Save(std::string_view path, std::string_view bytes) override;
     std::int64_t Now() const override;

@@ -6,6 +6,7 @@
 #include <knownfolders.h>
 // clang-format on
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -15,9 +16,6 @@ namespace tempovex {
 
 namespace {
 
-// Long enough for another copy to read, merge and write a full tape; short
-// enough that a copy that hangs holding the lock does not hang this one.
-constexpr DWORD kLockWaitMs = 3000;
 constexpr DWORD kLockRetryMs = 50;
 
 constexpr std::wstring_view kFolderName = L"Tempovex";
@@ -52,6 +50,7 @@ bool MakeFolder(const std::wstring& folder) {
 // A new file beside path, made by this call alone; its name, or empty.
 std::pair<std::wstring, HANDLE> CreateBeside(const std::wstring& path) {
     const std::wstring stem = path + L".new-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+    static_assert(kTapeTemporaryPrefix == "tape.csv.new-");
     for (int attempt = 1; attempt < 100; ++attempt) {
         std::wstring name = stem + std::to_wstring(attempt);
         HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -121,8 +120,9 @@ std::string Win32TapeFile::Path() const {
     return Utf8(path_);
 }
 
-TapeFileContents Win32TapeFile::Read() {
-    const DWORD attributes = GetFileAttributesW(path_.c_str());
+TapeFileContents Win32TapeFile::Read(std::string_view name) {
+    const std::wstring path = folder_ + L"\\" + Wide(name);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
@@ -130,10 +130,16 @@ TapeFileContents Win32TapeFile::Read() {
         }
         return {TapeFileState::Unreadable, {}};
     }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {TapeFileState::Unreadable, {}};
-    HANDLE file = CreateFileW(path_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {TapeFileState::NotAFile, {}};
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {TapeFileState::Unreadable, {}};
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+            return {TapeFileState::InUse, {}};
+        }
+        return {TapeFileState::Unreadable, {}};
+    }
     std::string bytes;
     char buffer[65536];
     bool ok = true;
@@ -151,9 +157,67 @@ TapeFileContents Win32TapeFile::Read() {
     return {TapeFileState::Read, std::move(bytes)};
 }
 
-bool Win32TapeFile::Replace(std::string_view bytes) {
-    if (!MakeFolder(folder_)) return false;
-    return WriteWhole(path_, bytes);
+TapeFileStamp Win32TapeFile::Stamp(std::string_view name) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    const std::wstring path = folder_ + L"\\" + Wide(name);
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return {};
+    const ULONGLONG ticks = (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                            data.ftLastWriteTime.dwLowDateTime;
+    return {true, 0, (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+            static_cast<std::int64_t>(ticks) * 100};
+}
+
+std::vector<std::string> Win32TapeFile::List(std::string_view prefix) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found{};
+    const std::wstring pattern = folder_ + L"\\" + Wide(prefix) + L"*";
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            names.push_back(Utf8(found.cFileName));
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TapeWrite Win32TapeFile::Replace(std::string_view bytes) {
+    if (!MakeFolder(folder_)) return TapeWrite::Failed;
+    return WriteWhole(path_, bytes) ? TapeWrite::Done : TapeWrite::Failed;
+}
+
+TapeWrite Win32TapeFile::Append(std::string_view bytes) {
+    if (!MakeFolder(folder_)) return TapeWrite::Failed;
+    HANDLE file = CreateFileW(path_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return TapeWrite::Failed;
+    const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
+    CloseHandle(file);
+    return written ? TapeWrite::Done : TapeWrite::Failed;
+}
+
+TapeWrite Win32TapeFile::Create(std::string_view name, std::string_view bytes) {
+    if (!MakeFolder(folder_)) return TapeWrite::Failed;
+    const std::wstring path = folder_ + L"\\" + Wide(name);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return TapeWrite::Failed;
+    const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
+    CloseHandle(file);
+    return written ? TapeWrite::Done : TapeWrite::Failed;
+}
+
+bool Win32TapeFile::Remove(std::string_view name) {
+    if (name == kTapeFileName) return false;
+    return DeleteFileW((folder_ + L"\\" + Wide(name)).c_str()) != 0;
+}
+
+bool Win32TapeFile::TakeBack(std::string_view name) {
+    if (!name.starts_with(kTapeTemporaryPrefix)) return false;
+    return MoveFileExW((folder_ + L"\\" + Wide(name)).c_str(), path_.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 std::string Win32TapeFile::SetAside() {
@@ -169,7 +233,7 @@ std::string Win32TapeFile::SetAside() {
     return {};
 }
 
-bool Win32TapeFile::Lock() {
+bool Win32TapeFile::Lock(int waitMs) {
     if (lock_ != INVALID_HANDLE_VALUE) return true;
     if (!MakeFolder(folder_)) return false;
     const std::wstring name = path_ + L".lock";
@@ -180,7 +244,7 @@ bool Win32TapeFile::Lock() {
         lock_ = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (lock_ != INVALID_HANDLE_VALUE) return true;
-        if (GetTickCount64() - start >= kLockWaitMs) return false;
+        if (GetTickCount64() - start >= static_cast<ULONGLONG>(waitMs)) return false;
         Sleep(kLockRetryMs);
     }
 }

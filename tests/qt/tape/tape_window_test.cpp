@@ -98,9 +98,7 @@ class TapeWindowTest : public QObject {
     std::vector<TapeEntry> OnFile() const {
         QFile file(TapePath());
         if (!file.open(QIODevice::ReadOnly)) return {};
-        TapeReading reading = ReadTapeCsv(file.readAll().toStdString());
-        auto* entries = std::get_if<std::vector<TapeEntry>>(&reading);
-        return entries ? *entries : std::vector<TapeEntry>{};
+        return ReadTapeCsv(file.readAll().toStdString()).entries;
     }
 
     TapeWindow* OpenTape() {

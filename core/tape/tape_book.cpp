@@ -133,8 +133,9 @@ void TapeBook::OpenFile() {
     // What an earlier run left unfinished, and a damaged file, are dealt
     // with only under the lock, so that a copy starting at the same moment
     // cannot undo the good file another has just written. Without the lock
-    // they wait for the first write, which takes it.
-    if (!file_.Lock(kTapeStartLockWaitMs)) {
+    // they wait for the first write, which takes it. A folder with none of
+    // the Tape's files in it has nothing to recover, and is not made.
+    if (file_.List("tape").empty() || !file_.Lock(kTapeStartLockWaitMs)) {
         Start(false);
         return;
     }

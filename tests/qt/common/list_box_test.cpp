@@ -3,10 +3,15 @@
 // added at the end keep the selection and the scroll place; a list that let
 // go of its rows never asks for one again; an ordinary list of texts goes
 // through the same model; the newest row stays whole when rows wider than
-// the list bring a horizontal scroll bar.
+// the list bring a horizontal scroll bar; a list's own context menu entries
+// are clicks, its menu opening where the pointer is.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QListView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <set>
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "core/common/form.h"
+#include "core/common/presenter.h"
 #include "qt/common/form_window.h"
 #include "tests/qt/support/window_test.h"
 
@@ -37,6 +43,30 @@ constexpr Form kForm{
     .clientHeight = 2640,
     .controls = kControls,
     .resizable = true,
+};
+
+constexpr std::array kEntries = {ContextEntry{.name = "Forget", .caption = "&Forget"}};
+constexpr std::array kMenuControls = {
+    Control{.name = "Rows",
+            .kind = ControlKind::ListBox,
+            .place = {120, 120, 4800, 2400},
+            .contextMenu = kEntries,
+            .tab = 0},
+};
+constexpr Form kMenuForm{
+    .name = "Menu",
+    .caption = "Menu",
+    .clientWidth = 5040,
+    .clientHeight = 2640,
+    .controls = kMenuControls,
+};
+
+// Notes the clicks its window hands it.
+class Clicks : public Presenter {
+  public:
+    using Presenter::Presenter;
+    void Click(std::string_view control) override { clicked.emplace_back(control); }
+    std::vector<std::string> clicked;
 };
 
 constexpr std::size_t kMany = 100000;
@@ -236,6 +266,35 @@ class ListBoxTest : public QObject {
         f.Settle();
         QCOMPARE(f.Texts(), (QStringList{"one", "two", "three"}));
         QVERIFY(asked.rows.empty());
+    }
+
+    void aListsOwnContextMenuEntriesAreClicks() {
+        FormWindow window(kMenuForm);
+        Clicks presenter(window.view());
+        window.Attach(presenter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* list = Find<QListView>(&window, QStringLiteral("Rows"));
+        const QPoint at(30, 20);
+        QPoint shownAt;
+        QStringList captions;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            shownAt = menu->pos();
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                captions << action->text();
+                if (action->objectName() == QLatin1String("Forget")) chosen = action;
+            }
+            menu->close();
+            if (chosen) chosen->trigger();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        QCOMPARE(captions, QStringList{"&Forget"});
+        QCOMPARE(presenter.clicked, std::vector<std::string>{"Forget"});
+        QCOMPARE(shownAt, list->viewport()->mapToGlobal(at));
     }
 
     // A row wider than the list brings a horizontal scroll bar that reaches

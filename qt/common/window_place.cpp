@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "core/common/window_place.h"
 #include "qt/common/form_builder.h"
 
 namespace tempovex {
@@ -34,19 +35,24 @@ QRect PlaceOver(const QRect& opener, const QSize& frame) {
     return place;
 }
 
+namespace {
+
+ScreenRect FromQt(const QRect& r) {
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+QRect ToQt(const ScreenRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
+}  // namespace
+
 QRect PlaceBeside(const QRect& opener, const QSize& frame, const QRect& area) {
-    const QRect right(QPoint(opener.right() + 1, opener.top()), frame);
-    if (right.right() <= area.right()) return right;
-    const QRect left(QPoint(opener.left() - frame.width(), opener.top()), frame);
-    if (left.left() >= area.left()) return left;
-    return PlaceOver(opener, frame);
+    return ToQt(tempovex::PlaceBeside(FromQt(opener), frame.width(), frame.height(), FromQt(area)));
 }
 
 QRect KeptWhole(const QRect& place, const QRect& area) {
-    QRect whole = place;
-    whole.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
-    whole.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
-    return whole;
+    return ToQt(tempovex::KeptWhole(FromQt(place), FromQt(area)));
 }
 
 std::optional<KeptPlace> ReadKeptPlace(std::string_view form) {

@@ -14,9 +14,9 @@ namespace tempovex {
 
 // Centred over the opener's frame.
 QRect PlaceOver(const QRect& opener, const QSize& frame);
-// Beside the opener, its top at the opener's top: on the right where the
-// free area has room for the whole frame, else on the left, else centred
-// over the opener.
+// Beside the opener, by the core's rule (core/common/window_place.h): on
+// the right where the free area has room for the whole frame, else on the
+// left, else on the side with more room, moved in only as far as it must.
 QRect PlaceBeside(const QRect& opener, const QSize& frame, const QRect& area);
 // The place moved as little as it takes to stand whole in the area; a frame
 // larger than the area keeps its top left, and so its title bar, in it.

@@ -141,8 +141,9 @@ class WindowFrameTest : public QObject {
         QTest::newRow("on the right") << QRect(100, 100, 404, 304) << QPoint(504, 100);
         QTest::newRow("on the left: no room on the right")
             << QRect(1416, 100, 404, 304) << QPoint(1196, 100);
-        QTest::newRow("over it: room on neither side")
-            << QRect(100, 100, 1720, 304) << QPoint(850, 162);
+        // Room on neither side: on the side with more (the right, where they
+        // are even), moved in no more than the screen needs.
+        QTest::newRow("room on neither side") << QRect(100, 100, 1720, 304) << QPoint(1700, 100);
         QTest::newRow("kept whole above the screen's bottom")
             << QRect(100, 950, 404, 104) << QPoint(504, 1080 - 180);
         QTest::newRow("kept whole below the screen's top, title bar and all")
@@ -151,9 +152,10 @@ class WindowFrameTest : public QObject {
             << QRect(2040, 50, 404, 304) << QPoint(2444, 50);
         QTest::newRow("on the left at the second screen's right edge")
             << QRect(2530, 50, 404, 304) << QPoint(2310, 50);
-        // The left side lies on the first screen, which is not the owner's.
-        QTest::newRow("over it where the left is another screen")
-            << QRect(1940, 50, 1000, 304) << QPoint(2330, 112);
+        // The left side lies on the first screen, which is not the owner's:
+        // the window stays on the owner's, at its left edge.
+        QTest::newRow("at its screen's edge where the left is another screen")
+            << QRect(1940, 50, 1000, 304) << QPoint(1920, 50);
     }
     void opensBesideItsOwner() {
         QFETCH(QRect, owner);

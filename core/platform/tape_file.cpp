@@ -8,7 +8,12 @@ namespace tempovex {
 namespace {
 
 std::string Attempt(int attempt) {
-    return attempt > 1 ? "-" + std::to_string(attempt) : std::string();
+    std::string text;
+    if (attempt > 1) {
+        text = std::to_string(attempt);
+        text.insert(text.begin(), '-');
+    }
+    return text;
 }
 
 }  // namespace

@@ -463,7 +463,11 @@ void TapeBook::WriteLocked() {
 
 void TapeBook::Archive(std::vector<TapeEntry>& entries) {
     if (entries.size() <= limit_) return;
-    const std::size_t oldest = entries.size() - limit_;
+    // A tenth of the limit more than must go, so that the results after it
+    // are added at the file's end again for a while rather than each
+    // rewriting the whole file and making an archive of its own.
+    const std::size_t keep = limit_ - std::max<std::size_t>(1, limit_ / 10);
+    const std::size_t oldest = entries.size() - keep;
     const std::span<const TapeEntry> going(entries.begin(),
                                            entries.begin() + static_cast<std::ptrdiff_t>(oldest));
     for (int attempt = 1; attempt < 100; ++attempt) {
@@ -471,8 +475,12 @@ void TapeBook::Archive(std::vector<TapeEntry>& entries) {
         const TapeWrite written = file_.Create(name, TapeCsv(going));
         if (written == TapeWrite::Done) {
             entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(oldest));
+            // The box comes once a run; the Tape window's notice says it
+            // again while it shows.
+            if (!limitReached_) {
+                Notice(Joined(messages::kTapeArchived, file_.DataFolder() + "/" + name));
+            }
             limitReached_ = true;
-            Notice(Joined(messages::kTapeArchived, file_.DataFolder() + "/" + name));
             return;
         }
         // A name taken goes to the next; any other failure keeps them all

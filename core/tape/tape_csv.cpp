@@ -115,12 +115,12 @@ std::string Guarded(std::string field) {
 
 // Takes off the guard only where Guarded put it, so a cell such as "'90"
 // written by another program keeps its mark.
-std::string Unguarded(std::string field) {
+std::string Unguarded(std::string_view field) {
     if (field.size() >= 2 && field[0] == kGuard &&
         kFormulaStarts.find(field[1]) != std::string_view::npos) {
-        field.erase(0, 1);
+        field.remove_prefix(1);
     }
-    return field;
+    return std::string(field);
 }
 
 bool NeedsQuotes(std::string_view field, std::string_view separator) {
@@ -165,8 +165,13 @@ std::string ExactNumber(double value) {
 
 std::string WithSeparator(std::string text, std::string_view decimalSeparator) {
     const std::size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
-    return text;
+    if (point == std::string::npos) return text;
+    // Built afresh rather than replaced in place, which GCC 12's optimiser
+    // takes for an overlapping copy.
+    std::string with(text, 0, point);
+    with += decimalSeparator;
+    with.append(text, point + 1);
+    return with;
 }
 
 // A separator the rows can be split by again.
@@ -231,7 +236,7 @@ std::optional<std::vector<std::string>> SplitFields(std::string_view line) {
             field = std::string(Trimmed(raw));
             i = end;
         }
-        fields.push_back(Unguarded(std::move(field)));
+        fields.push_back(Unguarded(field));
         if (i >= line.size()) return fields;
         ++i;
     }

@@ -37,7 +37,10 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
     const std::size_t name = path.find_last_of("/\\");
     const std::string_view last = name == std::string_view::npos ? path : path.substr(name + 1);
     std::string full(path);
-    if (last.find('.') == std::string_view::npos) full += "." + std::string(extension);
+    if (last.find('.') == std::string_view::npos) {
+        full += '.';
+        full += extension;
+    }
     return full;
 }
 

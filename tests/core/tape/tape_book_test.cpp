@@ -217,7 +217,9 @@ std::vector<TapeEntry> Entries(int from, int count, double result = 1) {
 }
 
 // Beyond the limit the oldest go to an archive beside the tape, whole and
-// unchanged; nothing is deleted, not even when the archive cannot be made.
+// unchanged, a tenth of the limit more than must, so that the next results
+// go at the file's end again; the box comes once. Nothing is deleted, not
+// even while the archive cannot be made.
 TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     MemoryTapeFile file;
     file.SetBytes(TapeCsv(Entries(0, 3)));
@@ -225,18 +227,25 @@ TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     EXPECT_FALSE(book.LimitReached());
     book.Add(Entry(3, 1));
     EXPECT_TRUE(book.LimitReached());
-    EXPECT_EQ(OnFile(file), Entries(1, 3));
-    EXPECT_EQ(book.Entries(), Entries(1, 3));
+    EXPECT_EQ(OnFile(file), Entries(2, 2));
+    EXPECT_EQ(book.Entries(), Entries(2, 2));
     const std::string archive = "tape-archive-20240501T120000Z.csv";
     ASSERT_TRUE(file.BytesOf(archive));
-    EXPECT_EQ(*file.BytesOf(archive), TapeCsv(Entries(0, 1)));
+    EXPECT_EQ(*file.BytesOf(archive), TapeCsv(Entries(0, 2)));
     const std::optional<std::string> notice = book.TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("/memory/tempovex/" + archive), std::string::npos) << *notice;
 
-    // A second archive in the same second takes a name of its own.
+    // Up to the limit again, results go at the end.
+    const int appends = file.Appends();
     book.Add(Entry(4, 1));
-    EXPECT_EQ(*file.BytesOf("tape-archive-20240501T120000Z-2.csv"), TapeCsv(Entries(1, 1)));
+    EXPECT_EQ(file.Appends(), appends + 1);
+    // A second archive in the same second takes a name of its own, and
+    // the user is not told again.
+    book.Add(Entry(5, 1));
+    EXPECT_EQ(*file.BytesOf("tape-archive-20240501T120000Z-2.csv"), TapeCsv(Entries(2, 2)));
+    EXPECT_EQ(book.Entries(), Entries(4, 2));
+    EXPECT_EQ(book.TakeNotice(), std::nullopt);
     book.Clear();
     EXPECT_FALSE(book.LimitReached());
 
@@ -246,8 +255,8 @@ TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     big.SetBytes(TapeCsv(Entries(0, 5)));
     TapeBook again(big, 3);
     EXPECT_TRUE(again.LimitReached());
-    EXPECT_EQ(again.Entries(), Entries(2, 3));
-    EXPECT_EQ(*big.BytesOf(archive), TapeCsv(Entries(0, 2)));
+    EXPECT_EQ(again.Entries(), Entries(3, 2));
+    EXPECT_EQ(*big.BytesOf(archive), TapeCsv(Entries(0, 3)));
 
     // While nothing can be written nothing goes; a name already taken (by
     // a file of the user's) is passed by.
@@ -261,8 +270,8 @@ TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     EXPECT_EQ(kept.Entries(), Entries(0, 4));
     kept.Poll();
     EXPECT_EQ(*full.BytesOf(archive), "taken");
-    EXPECT_EQ(OnFile(full), Entries(1, 3));
-    EXPECT_EQ(*full.BytesOf("tape-archive-20240501T120000Z-2.csv"), TapeCsv(Entries(0, 1)));
+    EXPECT_EQ(OnFile(full), Entries(2, 2));
+    EXPECT_EQ(*full.BytesOf("tape-archive-20240501T120000Z-2.csv"), TapeCsv(Entries(0, 2)));
 }
 
 TEST(TapeBook, TheLimitIsAHundredThousand) {

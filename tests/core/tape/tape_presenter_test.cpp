@@ -266,7 +266,7 @@ TEST(TapePresenter, TheNoticeSaysWhenTheOldestWentOrNothingWasSaved) {
         "The Tape keeps the newest 100000 entries; the oldest were moved to an archive file "
         "beside it.";
     EXPECT_EQ(f.view->Text("TapeNotice"), archived);
-    EXPECT_EQ(f.Rows().size(), 3u);
+    EXPECT_EQ(f.Rows().size(), 2u);
 
     f.file.HoldLockElsewhere(true);
     f.view->Select("TapeList", {0});

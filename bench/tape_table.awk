@@ -17,6 +17,7 @@ function cell(value, kib) {
     if (value == "") return sprintf("%7s", "-")
     return sprintf("%7.1f", kib ? value / 1024 : value)
 }
+{ sub(/\r$/, "") }
 NF == 4 {
     key = $1 SUBSEP $2 SUBSEP $3
     samples[key] = samples[key] " " $4

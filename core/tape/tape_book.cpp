@@ -95,7 +95,37 @@ std::string PendingRemovalsName(std::string_view pendingName) {
     return name + std::string(kRemovalsEnd);
 }
 
-TapeBook::TapeBook(TapeFile& file, std::size_t limit) : file_(file), limit_(limit) {
+TapeBook::TapeBook(TapeFile& file, std::size_t limit, TapeStart when)
+    : file_(file), limit_(limit) {
+    if (when == TapeStart::Now) Open(Prefetch(file_));
+}
+
+TapePrefetch TapeBook::Prefetch(TapeFile& file) {
+    TapePrefetch prefetch;
+    prefetch.stamp = file.Stamp(kTapeFileName);
+    prefetch.contents = file.Read(kTapeFileName);
+    if (prefetch.contents.state == TapeFileState::Read) {
+        prefetch.reading = ReadTapeCsv(prefetch.contents.bytes);
+    }
+    return prefetch;
+}
+
+void TapeBook::Open(TapePrefetch prefetch) {
+    if (opened_) return;
+    opened_ = true;
+    prefetch_ = std::move(prefetch);
+    // Results that came before the file was read are this copy's own
+    // changes, added to what the file holds.
+    const std::vector<TapeEntry> early = tape_.Clear();
+    tape_ = Tape{};
+    OpenFile();
+    prefetch_.reset();
+    for (const TapeEntry& entry : early) tape_.Add(entry);
+    if (!early.empty()) return Commit();
+    Tell();
+}
+
+void TapeBook::OpenFile() {
     if (file_.DataFolder().empty()) {
         InMemory(std::string(messages::kTapeNoFolder));
         return;
@@ -103,8 +133,9 @@ TapeBook::TapeBook(TapeFile& file, std::size_t limit) : file_(file), limit_(limi
     // What an earlier run left unfinished, and a damaged file, are dealt
     // with only under the lock, so that a copy starting at the same moment
     // cannot undo the good file another has just written. Without the lock
-    // they wait for the first write, which takes it.
-    if (!file_.Lock(kTapeStartLockWaitMs)) {
+    // they wait for the first write, which takes it. A folder with none of
+    // the Tape's files in it has nothing to recover, and is not made.
+    if (file_.List("tape").empty() || !file_.Lock(kTapeStartLockWaitMs)) {
         Start(false);
         return;
     }
@@ -170,7 +201,16 @@ std::vector<std::string> TapeBook::Recover() {
 
 TapeBook::FileRead TapeBook::ReadFile(bool locked) {
     const TapeFileStamp before = file_.Stamp(kTapeFileName);
-    TapeFileContents contents = file_.Read(kTapeFileName);
+    // What was read ahead serves where the file is still as it was then.
+    std::optional<TapeReading> ahead;
+    TapeFileContents contents;
+    if (prefetch_ && prefetch_->stamp == before && before.exists) {
+        contents = std::move(prefetch_->contents);
+        ahead = std::move(prefetch_->reading);
+    } else {
+        contents = file_.Read(kTapeFileName);
+    }
+    prefetch_.reset();
     FileRead read;
     switch (contents.state) {
         case TapeFileState::Missing:
@@ -190,7 +230,7 @@ TapeBook::FileRead TapeBook::ReadFile(bool locked) {
             knownGood_ = false;
             return read;
         case TapeFileState::Read: {
-            TapeReading reading = ReadTapeCsv(contents.bytes);
+            TapeReading reading = ahead ? std::move(*ahead) : ReadTapeCsv(contents.bytes);
             read.ok = true;
             read.entries = std::move(reading.entries);
             if (!reading.damage.empty()) {
@@ -270,7 +310,7 @@ void TapeBook::Undo() {
 }
 
 void TapeBook::Reload() {
-    if (stopped_ || unsaved_ || !tape_.Changes().Empty()) return;
+    if (!opened_ || stopped_ || unsaved_ || !tape_.Changes().Empty()) return;
     FileRead read = ReadFile(false);
     if (!read.ok || stopped_) return;
     unread_ = false;
@@ -287,7 +327,7 @@ void TapeBook::Reload() {
 }
 
 void TapeBook::Poll() {
-    if (stopped_) return;
+    if (stopped_ || !opened_) return;
     if (unsaved_ || restore_ || !tape_.Changes().Empty()) {
         if (--retryIn_ > 0) return;
         Commit();
@@ -297,6 +337,7 @@ void TapeBook::Poll() {
 }
 
 bool TapeBook::Flush() {
+    if (!opened_) Open(Prefetch(file_));
     if (stopped_ || (!restore_ && tape_.Changes().Empty())) return true;
     Write(kTapeExitLockWaitMs);
     if (!unsaved_) return true;
@@ -330,7 +371,8 @@ void TapeBook::Commit() {
 }
 
 void TapeBook::Write(int lockWaitMs) {
-    if (stopped_) return;
+    // Before the file is read a change waits: Open writes it.
+    if (stopped_ || !opened_) return;
     if (!restore_ && tape_.Changes().Empty() && !unsaved_) return;
     if (!file_.Lock(lockWaitMs)) return Waiting(TapeWrite::InUse);
     HeldLock held(file_);

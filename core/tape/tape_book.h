@@ -22,6 +22,7 @@
 #include "core/common/view.h"
 #include "core/platform/tape_file.h"
 #include "core/tape/tape.h"
+#include "core/tape/tape_csv.h"
 
 namespace tempovex {
 
@@ -45,11 +46,33 @@ inline constexpr int kTapeExitLockWaitMs = 2000;
 inline constexpr int kTapePollMs = 250;
 inline constexpr int kTapeMostPolls = 8;
 
+// When the book reads its file: at once, or when Open is called.
+enum class TapeStart { Now, Later };
+
+// The tape file read ahead, on any thread: its stamp, its bytes and their
+// reading. Open takes it where the file is still as it was.
+struct TapePrefetch {
+    TapeFileStamp stamp;
+    TapeFileContents contents;
+    TapeReading reading;
+};
+
 class TapeBook {
   public:
-    // Reads the file at once, recovering what an earlier run left
-    // unfinished; file must outlive the book.
-    explicit TapeBook(TapeFile& file, std::size_t limit = kTapeLimit);
+    // Reads the file, at once or at Open, recovering what an earlier run
+    // left unfinished; file must outlive the book. Until the file is read
+    // the Tape is empty and results wait in it to be written.
+    explicit TapeBook(TapeFile& file, std::size_t limit = kTapeLimit,
+                      TapeStart when = TapeStart::Now);
+
+    // Reads the tape file and its reading; touches nothing else, so the
+    // front end may run it off the user-interface thread while the first
+    // window shows.
+    static TapePrefetch Prefetch(TapeFile& file);
+    // On the user-interface thread: starts the book from what was read
+    // ahead (read again where the file changed since), once.
+    void Open(TapePrefetch prefetch);
+    bool Opened() const { return opened_; }
     TapeBook(const TapeBook&) = delete;
     TapeBook& operator=(const TapeBook&) = delete;
 
@@ -113,6 +136,7 @@ class TapeBook {
         bool unknown = false;
     };
 
+    void OpenFile();
     void Start(bool locked);
     // Reads the tape file; under the lock a damaged one is moved aside.
     FileRead ReadFile(bool locked);
@@ -154,6 +178,8 @@ class TapeBook {
     // the tape holding them is written.
     std::vector<std::string> consumed_;
     std::vector<TapeEntry> undo_;
+    bool opened_ = false;
+    std::optional<TapePrefetch> prefetch_;
     int retryIn_ = 0;
     int retryPause_ = 1;
     bool limitReached_ = false;

@@ -7,6 +7,11 @@
 // clang-format on
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -16,9 +21,49 @@ namespace tempovex {
 
 namespace {
 
-constexpr DWORD kLockRetryMs = 50;
-
+constexpr DWORD kLockRetryMs = 20;
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// Far beyond the largest tape (kTapeLimit rows of a few hundred bytes):
+// whatever is larger is no tape and is not taken into memory.
+constexpr LONGLONG kLargestFile = 64LL << 20;
 constexpr std::wstring_view kFolderName = L"Tempovex";
+constexpr std::wstring_view kLockSuffix = L".lock";
+
+class Handle {
+  public:
+    Handle() = default;
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() { Close(); }
+    Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            Close();
+            handle_ = std::exchange(other.handle_, INVALID_HANDLE_VALUE);
+        }
+        return *this;
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+    HANDLE Get() const { return handle_; }
+    void Close() {
+        if (Valid()) CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+  private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+bool InUseError(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+bool SameText(std::wstring_view a, std::wstring_view b) {
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
 
 std::wstring DataFolderNow() {
     std::wstring base;
@@ -35,7 +80,12 @@ std::wstring DataFolderNow() {
             base.resize(written < size ? written : 0);
         }
     }
-    if (!base.empty() && base.back() != L'\\') base += L'\\';
+    // Only a whole path ("C:\...", "\\server\..."): a relative one would put
+    // the tape wherever the program happened to start.
+    const bool whole = (base.size() >= 3 && base[1] == L':' && base[2] == L'\\') ||
+                       (base.size() >= 2 && base[0] == L'\\' && base[1] == L'\\');
+    if (!whole) return {};
+    if (base.back() != L'\\') base += L'\\';
     return base + std::wstring(kFolderName);
 }
 
@@ -47,18 +97,186 @@ bool MakeFolder(const std::wstring& folder) {
     return status == ERROR_SUCCESS || status == ERROR_ALREADY_EXISTS;
 }
 
-// A new file beside path, made by this call alone; its name, or empty.
-std::pair<std::wstring, HANDLE> CreateBeside(const std::wstring& path) {
-    const std::wstring stem = path + L".new-" + std::to_wstring(GetCurrentProcessId()) + L"-";
-    static_assert(kTapeTemporaryPrefix == "tape.csv.new-");
-    for (int attempt = 1; attempt < 100; ++attempt) {
-        std::wstring name = stem + std::to_wstring(attempt);
-        HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) return {std::move(name), file};
-        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+// Text that can stand in a file name of the data folder: no separator, no
+// stream (":"), no wildcard, no control character, and UTF-8 that reads
+// back the same (a bad byte would name another file).
+bool PlainText(std::string_view text) {
+    constexpr std::string_view kRefused = "\\/:*?\"<>|";
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || kRefused.find(c) != std::string_view::npos) {
+            return false;
+        }
     }
-    return {{}, INVALID_HANDLE_VALUE};
+    return Utf8(Wide(text)) == text;
+}
+
+// The names Windows keeps for devices, with any extension: "nul.csv" is
+// the null device, not a file.
+bool DeviceName(std::string_view name) {
+    std::string stem(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    for (char& c : stem) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+           stem[3] >= '0' && stem[3] <= '9';
+}
+
+bool PlainName(std::string_view name) {
+    // Windows drops a trailing dot or space: "tape.csv." would be the tape.
+    return !name.empty() && name != "." && name != ".." && name.back() != '.' &&
+           name.back() != ' ' && PlainText(name) && !DeviceName(name);
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    const std::size_t last = path.find_last_of(L"\\/");
+    if (last == std::wstring::npos) return L".";
+    // "C:\tape.csv" lies in the root "C:\", not in "C:", the current folder.
+    if (last == 0 || (last == 2 && path[1] == L':')) return path.substr(0, last + 1);
+    return path.substr(0, last);
+}
+
+std::wstring LeafOf(const std::wstring& path) {
+    const std::size_t last = path.find_last_of(L"\\/");
+    return last == std::wstring::npos ? path : path.substr(last + 1);
+}
+
+// The path the system resolves an open file or folder to, links followed,
+// with its volume named as asked.
+std::wstring FinalPath(HANDLE handle, DWORD volume) {
+    std::wstring path(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const DWORD length = GetFinalPathNameByHandleW(
+            handle, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED | volume);
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.assign(length + 1, L'\0');
+    }
+    return {};
+}
+
+// Whether a link (of any depth) leads from path to the open file elsewhere.
+bool LinkedElsewhere(HANDLE file, const std::wstring& path) {
+    Handle folder(CreateFileW(FolderOf(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    // Wine names no volume device for a file on another unix mount, and
+    // Windows no drive for a volume without a letter: whichever form names
+    // the folder must name the file the same way.
+    for (const DWORD volume : {VOLUME_NAME_DOS, VOLUME_NAME_NT}) {
+        std::wstring expected = folder.Valid() ? FinalPath(folder.Get(), volume) : std::wstring();
+        if (expected.empty()) continue;
+        const std::wstring resolved = FinalPath(file, volume);
+        // Named otherwise than its folder, the file lies on another volume.
+        if (resolved.empty()) return true;
+        if (expected.back() != L'\\') expected += L'\\';
+        return !SameText(resolved, expected + LeafOf(path));
+    }
+    // Where the system cannot say, the place itself tells a link on Windows.
+    Handle place(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    return place.Valid() &&
+           GetFileInformationByHandleEx(place.Get(), FileAttributeTagInfo, &tag, sizeof tag) &&
+           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK ||
+            tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+// The folder holds an entry by the name, whether or not anything can be
+// opened there. Wine leaves a unix link to nothing out of its listings but
+// answers a search for its name with "no more files", not "not found".
+bool Named(const std::wstring& path) {
+    WIN32_FIND_DATAW found{};
+    HANDLE search =
+        FindFirstFileExW(path.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search != INVALID_HANDLE_VALUE) {
+        FindClose(search);
+        return true;
+    }
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+enum class Kind {
+    Missing,
+    File,        // a regular file at its own place
+    LinkedFile,  // a regular file a link leads to
+    InUse,
+    Unreadable,
+    NotAFile,
+};
+
+struct Place {
+    Kind kind = Kind::Missing;
+    // Open for its attributes only, sharing everything, for File and
+    // LinkedFile: reopened for reading or writing, it is surely the same
+    // file, whatever is renamed meanwhile.
+    Handle handle;
+};
+
+// What stands at path, found without opening it for its contents: a FIFO
+// is never opened for reading, which could wait for a writer forever.
+Place Examine(const std::wstring& path) {
+    Place place;
+    place.handle = Handle(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!place.handle.Valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            place.kind = Named(path) ? Kind::NotAFile : Kind::Missing;
+        } else {
+            place.kind = InUseError(error) ? Kind::InUse : Kind::Unreadable;
+        }
+        return place;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(place.handle.Get()) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(place.handle.Get(), &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
+        place.handle.Close();
+        place.kind = Kind::NotAFile;
+        return place;
+    }
+    place.kind = LinkedElsewhere(place.handle.Get(), path) ? Kind::LinkedFile : Kind::File;
+    return place;
+}
+
+TapeFileContents ReadWhole(HANDLE examined) {
+    Handle file(ReOpenFile(examined, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, 0));
+    if (!file.Valid()) {
+        const bool inUse = InUseError(GetLastError());
+        return {inUse ? TapeFileState::InUse : TapeFileState::Unreadable, {}};
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart > kLargestFile) {
+        return {TapeFileState::Unreadable, {}};
+    }
+    try {
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+        std::array<char, 65536> buffer;
+        for (;;) {
+            DWORD read = 0;
+            if (!ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read,
+                          nullptr)) {
+                const bool inUse = InUseError(GetLastError());
+                return {inUse ? TapeFileState::InUse : TapeFileState::Unreadable, {}};
+            }
+            if (read == 0) break;
+            // Grown past the limit since its size was taken.
+            if (bytes.size() + read > static_cast<std::size_t>(kLargestFile)) {
+                return {TapeFileState::Unreadable, {}};
+            }
+            bytes.append(buffer.data(), read);
+        }
+        return {TapeFileState::Read, std::move(bytes)};
+    } catch (const std::bad_alloc&) {
+        return {TapeFileState::Unreadable, {}};
+    }
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -71,42 +289,134 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-// Writes the file whole or not at all: the new bytes go to a file beside
-// it, reach the disk, and only then take the old file's place in one step.
-bool WriteWhole(const std::wstring& path, std::string_view bytes) {
-    // A folder in the file's place is never replaced, as on Windows itself;
-    // wine's rename would put the file over it.
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        return false;
+TapeWrite WriteFailure() {
+    return InUseError(GetLastError()) ? TapeWrite::InUse : TapeWrite::Failed;
+}
+
+// The bytes over a file a link leads to, in the file itself: the link
+// stays, at the cost of a write that a crash can cut.
+TapeWrite WriteInPlace(HANDLE examined, std::string_view bytes) {
+    Handle file(ReOpenFile(examined, GENERIC_WRITE, 0, 0));
+    if (!file.Valid()) return WriteFailure();
+    if (!WriteAll(file.Get(), bytes) || !SetEndOfFile(file.Get()) ||
+        !FlushFileBuffers(file.Get())) {
+        return WriteFailure();
     }
-    auto [temporary, file] = CreateBeside(path);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
-    CloseHandle(file);
-    bool replaced = false;
-    if (written) {
-        if (attributes != INVALID_FILE_ATTRIBUTES) {
-            replaced = ReplaceFileW(path.c_str(), temporary.c_str(), nullptr,
-                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
-        }
-        // Nothing there yet (or gone since): the rename alone puts it there.
-        if (!replaced) {
-            replaced = MoveFileExW(temporary.c_str(), path.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        }
+    return TapeWrite::Done;
+}
+
+// A new file named stem + "<process>-<n>", made by this call alone.
+std::pair<std::wstring, Handle> CreateTemporary(const std::wstring& stem, unsigned& count) {
+    const std::wstring process = std::to_wstring(GetCurrentProcessId()) + L"-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::wstring name = stem + process + std::to_wstring(++count);
+        Handle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file.Valid()) return {std::move(name), std::move(file)};
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
     }
-    // Not replaced, the new file goes and the old one stays.
-    if (!replaced) DeleteFileW(temporary.c_str());
-    return replaced;
+    return {};
+}
+
+// Why a regular file could not be replaced: another program has it open,
+// or it cannot be replaced at all (read-only, no rights, a full disk).
+TapeWrite WhyNotReplaced(const std::wstring& path, DWORD error) {
+    if (InUseError(error)) return TapeWrite::InUse;
+    if (error != ERROR_ACCESS_DENIED) return TapeWrite::Failed;
+    const Place place = Examine(path);
+    if (place.kind == Kind::InUse) return TapeWrite::InUse;
+    if (place.kind != Kind::File) return TapeWrite::Failed;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(place.handle.Get(), &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
+        return TapeWrite::Failed;
+    }
+    // Open for deleting, it is not the file's rights that refused: wine,
+    // like Windows, does not rename over a file that is open elsewhere.
+    Handle probe(ReOpenFile(place.handle.Get(), DELETE, kShareAll, 0));
+    if (!probe.Valid()) return WriteFailure();
+    return TapeWrite::InUse;
+}
+
+// Writes the file whole or not at all: the new bytes go to a temporary
+// named stem + "<process>-<n>" beside it, reach the disk, and only then
+// are renamed over the old file in one step. A crash leaves the old file
+// or the new one, and at worst the temporary beside it.
+TapeWrite WriteWhole(const std::wstring& path, const std::wstring& stem, std::string_view bytes,
+                     unsigned& temporaries) {
+    Place place = Examine(path);
+    switch (place.kind) {
+        case Kind::NotAFile:
+            return TapeWrite::NotAFile;
+        case Kind::InUse:
+            return TapeWrite::InUse;
+        case Kind::Unreadable:
+            return TapeWrite::Failed;
+        case Kind::LinkedFile:
+            return WriteInPlace(place.handle.Get(), bytes);
+        case Kind::File: {
+            // Held by another program: nothing written that would only be
+            // thrown away.
+            Handle probe(ReOpenFile(place.handle.Get(), DELETE, kShareAll, 0));
+            if (!probe.Valid()) return WriteFailure();
+            break;
+        }
+        case Kind::Missing:
+            break;
+    }
+    const bool existed = place.kind == Kind::File;
+    // Wine renames over no file that is open, not even this copy's own.
+    place.handle.Close();
+    auto [temporary, file] = CreateTemporary(stem, temporaries);
+    if (!file.Valid()) return TapeWrite::Failed;
+    const bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    file.Close();
+    if (!written) {
+        DeleteFileW(temporary.c_str());
+        return TapeWrite::Failed;
+    }
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (existed ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (MoveFileExW(temporary.c_str(), path.c_str(), flags)) return TapeWrite::Done;
+    const DWORD error = GetLastError();
+    DeleteFileW(temporary.c_str());
+    return WhyNotReplaced(path, error);
+}
+
+// Cuts a file back to the length it had before a write that failed
+// half-way, so that a failed Append leaves no part of a row behind.
+void CutBack(const std::wstring& path, LONGLONG length) {
+    Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = length;
+    if (file.Valid()) SetFileInformationByHandle(file.Get(), FileEndOfFileInfo, &end, sizeof end);
+}
+
+// FILETIME counts 100 ns from 1601; the stamp counts nanoseconds from 1970,
+// as far as 64 bits reach (1677 to 2262), the nearest end beyond.
+std::int64_t NanosecondsSince1970(FILETIME time) {
+    constexpr std::uint64_t kTicksTo1970 = 116444736000000000ULL;
+    constexpr std::uint64_t kMostTicks = std::numeric_limits<std::int64_t>::max() / 100;
+    const std::uint64_t ticks =
+        (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    if (ticks >= kTicksTo1970) {
+        const std::uint64_t after = ticks - kTicksTo1970;
+        if (after > kMostTicks) return std::numeric_limits<std::int64_t>::max();
+        return static_cast<std::int64_t>(after) * 100;
+    }
+    const std::uint64_t before = kTicksTo1970 - ticks;
+    if (before > kMostTicks) return std::numeric_limits<std::int64_t>::min();
+    return -static_cast<std::int64_t>(before) * 100;
 }
 
 }  // namespace
 
 Win32TapeFile::Win32TapeFile() : Win32TapeFile(Utf8(DataFolderNow())) {}
 
-Win32TapeFile::Win32TapeFile(std::string folder)
-    : folder_(Wide(folder)), path_(folder_ + L"\\" + Wide(kTapeFileName)) {}
+Win32TapeFile::Win32TapeFile(std::string folder) : folder_(Wide(folder)) {
+    if (!folder_.empty()) path_ = folder_ + L"\\" + Wide(kTapeFileName);
+}
 
 Win32TapeFile::~Win32TapeFile() {
     Unlock();
@@ -120,62 +430,65 @@ std::string Win32TapeFile::Path() const {
     return Utf8(path_);
 }
 
+bool Win32TapeFile::FolderReady() const {
+    return !folder_.empty() && MakeFolder(folder_);
+}
+
+std::wstring Win32TapeFile::PathOf(std::string_view name) const {
+    if (folder_.empty() || !PlainName(name)) return {};
+    return folder_ + L"\\" + Wide(name);
+}
+
 TapeFileContents Win32TapeFile::Read(std::string_view name) {
-    const std::wstring path = folder_ + L"\\" + Wide(name);
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+    const std::wstring path = PathOf(name);
+    if (path.empty()) return {TapeFileState::Missing, {}};
+    const Place place = Examine(path);
+    switch (place.kind) {
+        case Kind::Missing:
             return {TapeFileState::Missing, {}};
-        }
-        return {TapeFileState::Unreadable, {}};
-    }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {TapeFileState::NotAFile, {}};
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+        case Kind::InUse:
             return {TapeFileState::InUse, {}};
-        }
-        return {TapeFileState::Unreadable, {}};
-    }
-    std::string bytes;
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        DWORD read = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &read, nullptr)) {
-            ok = false;
+        case Kind::Unreadable:
+            return {TapeFileState::Unreadable, {}};
+        case Kind::NotAFile:
+            return {TapeFileState::NotAFile, {}};
+        case Kind::File:
+        case Kind::LinkedFile:
             break;
-        }
-        if (read == 0) break;
-        bytes.append(buffer, read);
     }
-    CloseHandle(file);
-    if (!ok) return {TapeFileState::Unreadable, {}};
-    return {TapeFileState::Read, std::move(bytes)};
+    return ReadWhole(place.handle.Get());
 }
 
 TapeFileStamp Win32TapeFile::Stamp(std::string_view name) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    const std::wstring path = folder_ + L"\\" + Wide(name);
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return {};
-    const ULONGLONG ticks = (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
-                            data.ftLastWriteTime.dwLowDateTime;
-    return {true, 0, (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
-            static_cast<std::int64_t>(ticks) * 100};
+    const std::wstring path = PathOf(name);
+    if (path.empty()) return {};
+    const Place place = Examine(path);
+    if (place.kind == Kind::Missing) return {};
+    TapeFileStamp stamp;
+    stamp.exists = true;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (place.handle.Valid() && GetFileInformationByHandle(place.handle.Get(), &info)) {
+        stamp.id = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        stamp.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+        stamp.modified = NanosecondsSince1970(info.ftLastWriteTime);
+    }
+    return stamp;
 }
 
 std::vector<std::string> Win32TapeFile::List(std::string_view prefix) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAW found{};
+    if (folder_.empty() || !PlainText(prefix)) return names;
     const std::wstring pattern = folder_ + L"\\" + Wide(prefix) + L"*";
-    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            names.push_back(Utf8(found.cFileName));
+        std::string name = Utf8(found.cFileName);
+        // The search ignores case and may match a short name too; the
+        // program's names are matched as they are written.
+        if (name != "." && name != ".." && name.starts_with(prefix)) {
+            names.push_back(std::move(name));
         }
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -184,48 +497,122 @@ std::vector<std::string> Win32TapeFile::List(std::string_view prefix) {
 }
 
 TapeWrite Win32TapeFile::Replace(std::string_view bytes) {
-    if (!MakeFolder(folder_)) return TapeWrite::Failed;
-    return WriteWhole(path_, bytes) ? TapeWrite::Done : TapeWrite::Failed;
+    if (!FolderReady()) return TapeWrite::Failed;
+    return WriteWhole(path_, folder_ + L"\\" + Wide(kTapeTemporaryPrefix), bytes, temporaries_);
 }
 
 TapeWrite Win32TapeFile::Append(std::string_view bytes) {
-    if (!MakeFolder(folder_)) return TapeWrite::Failed;
-    HANDLE file = CreateFileW(path_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return TapeWrite::Failed;
-    const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
-    CloseHandle(file);
-    return written ? TapeWrite::Done : TapeWrite::Failed;
+    if (!FolderReady()) return TapeWrite::Failed;
+    const Place place = Examine(path_);
+    constexpr DWORD kAccess = FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+    Handle file;
+    switch (place.kind) {
+        case Kind::NotAFile:
+            return TapeWrite::NotAFile;
+        case Kind::InUse:
+            return TapeWrite::InUse;
+        case Kind::Unreadable:
+            return TapeWrite::Failed;
+        case Kind::File:
+        case Kind::LinkedFile:
+            file = Handle(ReOpenFile(place.handle.Get(), kAccess, FILE_SHARE_READ, 0));
+            break;
+        case Kind::Missing:
+            // CREATE_NEW, as a unix link to nothing refuses it where an
+            // open that creates would make the file the link leads to.
+            file = Handle(CreateFileW(path_.c_str(), kAccess, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!file.Valid() && GetLastError() == ERROR_FILE_EXISTS) {
+                return Examine(path_).kind == Kind::NotAFile ? TapeWrite::NotAFile
+                                                             : TapeWrite::Failed;
+            }
+            break;
+    }
+    if (!file.Valid()) return WriteFailure();
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(file.Get(), &length)) return TapeWrite::Failed;
+    if (WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get())) return TapeWrite::Done;
+    const TapeWrite failure = WriteFailure();
+    file.Close();
+    CutBack(path_, length.QuadPart);
+    return failure;
 }
 
 TapeWrite Win32TapeFile::Create(std::string_view name, std::string_view bytes) {
-    if (!MakeFolder(folder_)) return TapeWrite::Failed;
-    const std::wstring path = folder_ + L"\\" + Wide(name);
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return TapeWrite::Failed;
-    const bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
-    CloseHandle(file);
-    return written ? TapeWrite::Done : TapeWrite::Failed;
+    const std::wstring path = PathOf(name);
+    if (path.empty() || !FolderReady()) return TapeWrite::Failed;
+    // CREATE_NEW takes nothing that stands there, a link to nothing included.
+    Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return WriteFailure();
+    if (WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get())) return TapeWrite::Done;
+    const TapeWrite failure = WriteFailure();
+    file.Close();
+    DeleteFileW(path.c_str());
+    return failure;
 }
 
 bool Win32TapeFile::Remove(std::string_view name) {
-    if (name == kTapeFileName) return false;
-    return DeleteFileW((folder_ + L"\\" + Wide(name)).c_str()) != 0;
+    const std::wstring path = PathOf(name);
+    if (path.empty() || SameText(path, path_) ||
+        SameText(path, path_ + std::wstring(kLockSuffix))) {
+        return false;
+    }
+    // Only a regular file at its own place: wine deletes what a link leads
+    // to, not the link.
+    Place place = Examine(path);
+    if (place.kind != Kind::File) return false;
+    place.handle.Close();
+    return DeleteFileW(path.c_str()) != 0;
 }
 
 bool Win32TapeFile::TakeBack(std::string_view name) {
-    if (!name.starts_with(kTapeTemporaryPrefix)) return false;
-    return MoveFileExW((folder_ + L"\\" + Wide(name)).c_str(), path_.c_str(),
+    const std::wstring path = PathOf(name);
+    if (path.empty() || !name.starts_with(kTapeTemporaryPrefix)) return false;
+    // Renamed, a link would take along the file it leads to.
+    Place from = Examine(path);
+    if (from.kind != Kind::File) return false;
+    Place to = Examine(path_);
+    switch (to.kind) {
+        case Kind::NotAFile:
+        case Kind::InUse:
+        case Kind::Unreadable:
+            return false;
+        case Kind::LinkedFile: {
+            // The link stays: the temporary's bytes go into the file it
+            // leads to, as a Replace writes them.
+            const TapeFileContents taken = ReadWhole(from.handle.Get());
+            if (taken.state != TapeFileState::Read ||
+                WriteInPlace(to.handle.Get(), taken.bytes) != TapeWrite::Done) {
+                return false;
+            }
+            from.handle.Close();
+            DeleteFileW(path.c_str());
+            return true;
+        }
+        case Kind::File:
+        case Kind::Missing:
+            break;
+    }
+    from.handle.Close();
+    to.handle.Close();
+    return MoveFileExW(path.c_str(), path_.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 std::string Win32TapeFile::SetAside() {
+    if (folder_.empty()) return {};
+    // A regular file only: a folder or a device is never moved, and wine
+    // would move the file a link leads to, leaving the link to nothing.
+    Place place = Examine(path_);
+    if (place.kind != Kind::File) return {};
+    place.handle.Close();
     const std::int64_t now = Now();
     for (int attempt = 1; attempt < 100; ++attempt) {
         const std::wstring aside = folder_ + L"\\" + Wide(DamagedTapeName(now, attempt));
-        // No replace: a name already taken goes to the next try, and a
-        // rename moves a folder as well as a file, never copying.
+        // A rename that replaces nothing; wine's would replace a link to
+        // nothing, so the name must be free of that too.
+        if (Examine(aside).kind != Kind::Missing) continue;
         if (MoveFileExW(path_.c_str(), aside.c_str(), 0)) return Utf8(aside);
         const DWORD error = GetLastError();
         if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return {};
@@ -234,18 +621,26 @@ std::string Win32TapeFile::SetAside() {
 }
 
 bool Win32TapeFile::Lock(int waitMs) {
-    if (lock_ != INVALID_HANDLE_VALUE) return true;
-    if (!MakeFolder(folder_)) return false;
-    const std::wstring name = path_ + L".lock";
-    // Opened with no sharing, the file is the lock; the system closes and
-    // deletes it when its holder ends, however it ends.
+    if (lock_ != INVALID_HANDLE_VALUE || !FolderReady()) return false;
+    const std::wstring name = path_ + std::wstring(kLockSuffix);
     const ULONGLONG start = GetTickCount64();
+    const ULONGLONG wait = waitMs > 0 ? static_cast<ULONGLONG>(waitMs) : 0;
     for (;;) {
+        // The lock file is deleted when it closes: whatever else stands at
+        // its name (a link, a folder) is left alone and the lock not had.
+        const Kind kind = Examine(name).kind;
+        if (kind == Kind::NotAFile || kind == Kind::LinkedFile) return false;
+        // Opened with no sharing, the file is the lock; the system closes
+        // and deletes it when its holder ends, however it ends.
         lock_ = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (lock_ != INVALID_HANDLE_VALUE) return true;
-        if (GetTickCount64() - start >= static_cast<ULONGLONG>(waitMs)) return false;
-        Sleep(kLockRetryMs);
+        // Held, or being deleted by a holder that just let it go.
+        const DWORD error = GetLastError();
+        if (!InUseError(error) && error != ERROR_ACCESS_DENIED) return false;
+        const ULONGLONG waited = GetTickCount64() - start;
+        if (waited >= wait) return false;
+        Sleep(static_cast<DWORD>(std::min<ULONGLONG>(kLockRetryMs, wait - waited)));
     }
 }
 
@@ -256,7 +651,9 @@ void Win32TapeFile::Unlock() {
 }
 
 bool Win32TapeFile::Save(std::string_view path, std::string_view bytes) {
-    return WriteWhole(Wide(path), bytes);
+    if (path.empty()) return false;
+    const std::wstring wide = Wide(path);
+    return WriteWhole(wide, wide + L".new-", bytes, temporaries_) == TapeWrite::Done;
 }
 
 std::int64_t Win32TapeFile::Now() const {

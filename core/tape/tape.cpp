@@ -46,6 +46,28 @@ void Tape::Add(TapeEntry entry) {
     entries_.insert(place, std::move(entry));
 }
 
+void Tape::Add(std::vector<TapeEntry> entries) {
+    if (entries.empty()) return;
+    std::vector<TapeEntry> brought;
+    brought.reserve(entries.size());
+    for (TapeEntry& entry : entries) {
+        if (!TakeOne(changes_.removed, entry)) changes_.added.push_back(entry);
+        total_ += entry.result;
+        brought.push_back(std::move(entry));
+    }
+    std::stable_sort(brought.begin(), brought.end(),
+                     [](const TapeEntry& a, const TapeEntry& b) { return a.time < b.time; });
+    const bool atEnd = entries_.empty() || entries_.back().time <= brought.front().time;
+    if (!atEnd) ++edits_;
+    const std::size_t middle = entries_.size();
+    entries_.insert(entries_.end(), std::make_move_iterator(brought.begin()),
+                    std::make_move_iterator(brought.end()));
+    // Each entry after those of its second already there, as Add places it.
+    std::inplace_merge(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(middle),
+                       entries_.end(),
+                       [](const TapeEntry& a, const TapeEntry& b) { return a.time < b.time; });
+}
+
 void Tape::Removed(const TapeEntry& entry) {
     // An entry added since the last write is simply not written.
     if (!TakeOne(changes_.added, entry)) changes_.removed.push_back(entry);

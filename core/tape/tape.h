@@ -51,6 +51,8 @@ class Tape {
     // the same second, so the newest result is last. An entry equal to one
     // removed since the last write takes that removal back.
     void Add(TapeEntry entry);
+    // Adds many at once, each as Add would, in one pass over the tape.
+    void Add(std::vector<TapeEntry> entries);
     // Deletes the entries at these positions of Entries() (positions out of
     // range and repeated ones count once or not at all); what went, oldest
     // first.

@@ -87,6 +87,22 @@ std::vector<TapeEntry> Missing(const std::vector<TapeEntry>& from,
     return missing;
 }
 
+// Where the entries of wanted stand in entries, one position for each (the
+// first not yet taken), in one pass.
+std::vector<std::size_t> PositionsOf(const std::vector<TapeEntry>& wanted,
+                                     const std::vector<TapeEntry>& entries) {
+    std::unordered_map<TapeEntry, std::size_t, EntryKey> count;
+    for (const TapeEntry& e : wanted) ++count[e];
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < entries.size() && !count.empty(); ++i) {
+        const auto found = count.find(entries[i]);
+        if (found == count.end()) continue;
+        positions.push_back(i);
+        if (--found->second == 0) count.erase(found);
+    }
+    return positions;
+}
+
 }  // namespace
 
 std::string PendingRemovalsName(std::string_view pendingName) {
@@ -95,8 +111,7 @@ std::string PendingRemovalsName(std::string_view pendingName) {
     return name + std::string(kRemovalsEnd);
 }
 
-TapeBook::TapeBook(TapeFile& file, std::size_t limit, TapeStart when)
-    : file_(file), limit_(limit) {
+TapeBook::TapeBook(TapeFile& file, std::size_t limit, TapeStart when) : file_(file), limit_(limit) {
     if (when == TapeStart::Now) Open(Prefetch(file_));
 }
 
@@ -120,7 +135,7 @@ void TapeBook::Open(TapePrefetch prefetch) {
     tape_ = Tape{};
     OpenFile();
     prefetch_.reset();
-    for (const TapeEntry& entry : early) tape_.Add(entry);
+    tape_.Add(early);
     if (!early.empty()) return Commit();
     Tell();
 }
@@ -163,20 +178,12 @@ void TapeBook::Start(bool locked) {
         if (name.starts_with(kTapeTemporaryPrefix)) {
             // Only a write newer than the tape holds what the tape lacks.
             if (file_.Stamp(name).modified >= known_.modified) {
-                for (TapeEntry& e : Missing(EntriesOf(file_, name), tape_.Entries())) {
-                    tape_.Add(std::move(e));
-                }
+                tape_.Add(Missing(EntriesOf(file_, name), tape_.Entries()));
             }
         } else if (name.ends_with(kRemovalsEnd)) {
-            for (const TapeEntry& gone : EntriesOf(file_, name)) {
-                const auto& entries = tape_.Entries();
-                const auto found = std::find(entries.begin(), entries.end(), gone);
-                if (found == entries.end()) continue;
-                const std::size_t at[] = {static_cast<std::size_t>(found - entries.begin())};
-                tape_.Delete(at);
-            }
+            tape_.Delete(PositionsOf(EntriesOf(file_, name), tape_.Entries()));
         } else {
-            for (TapeEntry& e : EntriesOf(file_, name)) tape_.Add(std::move(e));
+            tape_.Add(EntriesOf(file_, name));
         }
     }
     consumed_ = std::move(leftOver);
@@ -305,7 +312,7 @@ void TapeBook::Clear() {
 
 void TapeBook::Undo() {
     if (undo_.empty()) return;
-    for (TapeEntry& entry : std::exchange(undo_, {})) tape_.Add(std::move(entry));
+    tape_.Add(std::exchange(undo_, {}));
     Commit();
 }
 

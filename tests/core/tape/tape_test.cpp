@@ -185,6 +185,18 @@ TEST(Tape, AddsInOrderOfTime) {
     tape.Add(sameSecond);
     EXPECT_EQ(tape.Entries()[2], sameSecond);
     EXPECT_EQ(tape.Entries().size(), 5u);
+    // Many at once land as one at a time would, the tape's own first within
+    // a second.
+    Tape many;
+    many.Load({Entry(1), Entry(3), Entry(5)});
+    TapeEntry alsoThree = Entry(3);
+    alsoThree.operation = "also 3";
+    many.Add(std::vector{Entry(6), alsoThree, Entry(0)});
+    EXPECT_EQ(many.Entries(),
+              (std::vector{Entry(0), Entry(1), Entry(3), alsoThree, Entry(5), Entry(6)}));
+    EXPECT_EQ(many.Changes().added.size(), 3u);
+    EXPECT_EQ(many.Total(), 6 * 60);
+
     // Nothing is cut from the tape in memory: the file's limit archives.
     Tape big;
     big.Load(Entries(0, static_cast<std::int64_t>(kTapeLimit) + 5));

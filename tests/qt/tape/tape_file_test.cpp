@@ -67,6 +67,9 @@ using namespace tempovex;
 namespace {
 
 constexpr std::int64_t kStart = 1714564800;  // 2024-05-01T12:00:00Z
+// The entries of each tape the killed program writes over and over: many,
+// so that most kills come in the middle of a write.
+constexpr int kRewritten = 10000;
 // The temporary a crash left, which the children try to take back.
 constexpr char kLeftTemporary[] = "tape.csv.new-1-1";
 // Who the unprivileged child becomes when the tests run as the superuser,
@@ -238,8 +241,7 @@ int Child(int argc, char** argv) {
         return book.Unsaved() ? 1 : 0;
     }
     if (what == "rewrite") {
-        const std::string tapes[2] = {TapeOf("a", static_cast<int>(kTapeLimit)),
-                                      TapeOf("b", static_cast<int>(kTapeLimit))};
+        const std::string tapes[2] = {TapeOf("a", kRewritten), TapeOf("b", kRewritten)};
         for (long n = 0;; ++n) {
             if (file.Replace(tapes[n % 2]) != TapeWrite::Done) return 1;
             if (n == 0) {
@@ -877,9 +879,8 @@ class TapeFileTest : public QObject {
     // most kills come in the middle of a write.
     void aWriteStoppedPartWayLeavesAWholeTape() {
         const QByteArray old = QByteArray::fromStdString(TapeOf("old", 3));
-        const std::set<QByteArray> whole = {
-            old, QByteArray::fromStdString(TapeOf("a", static_cast<int>(kTapeLimit))),
-            QByteArray::fromStdString(TapeOf("b", static_cast<int>(kTapeLimit)))};
+        const std::set<QByteArray> whole = {old, QByteArray::fromStdString(TapeOf("a", kRewritten)),
+                                            QByteArray::fromStdString(TapeOf("b", kRewritten))};
         QtTapeFile file;
         QCOMPARE(file.Replace(old.toStdString()), TapeWrite::Done);
         for (const int afterMs : {0, 37, 110}) {
@@ -897,13 +898,14 @@ class TapeFileTest : public QObject {
                 whole.contains(QByteArray::fromStdString(left.bytes)),
                 qPrintable(
                     QStringLiteral("%1 bytes after %2 ms").arg(left.bytes.size()).arg(afterMs)));
-            // What a killed rewrite left beside the tape is taken in (here a
-            // whole other tape, so the oldest go to an archive) and removed.
+            // What a killed rewrite left beside the tape is taken in, and
+            // removed; nothing of the tape is lost.
             TapeBook book(file);
-            const std::optional<std::string> notice = book.TakeNotice();
-            QVERIFY2(!notice || notice->starts_with(messages::kTapeArchived),
-                     notice->c_str());
-            QCOMPARE(book.Entries().size(), kTapeLimit);
+            QCOMPARE(book.TakeNotice(), std::nullopt);
+            const std::vector<TapeEntry> before = EntriesIn(QByteArray::fromStdString(left.bytes));
+            std::multiset<std::string> held;
+            for (const TapeEntry& e : book.Entries()) held.insert(e.operation);
+            for (const TapeEntry& e : before) QVERIFY(held.count(e.operation) > 0);
             QVERIFY(file.List(kTapeTemporaryPrefix).empty());
         }
     }

@@ -21,6 +21,16 @@ std::string TwoDigits(double value) {
     return text;
 }
 
+// The nearest whole number, halves away from zero. Written out rather than
+// std::round, which some C libraries (mingw-w64's among them) compute as
+// floor(x + 0.5), so that 0.49999999999999994 becomes 1; taking off the
+// whole part of a double is exact.
+double RoundHalfAway(double value) {
+    if (value < 0) return -RoundHalfAway(-value);
+    const double whole = std::floor(value);
+    return value - whole >= 0.5 ? whole + 1 : whole;
+}
+
 // Seconds already rounded to seven places: two whole digits and the
 // decimals without trailing zeros. NumberText would write 1E-07 for the
 // smallest of them, which is no clock's seconds.
@@ -79,7 +89,7 @@ DurationForms FormsOf(double totalSeconds, std::string_view decimalSeparator) {
     forms.minutes = NumberText(RoundToPlaces(totalSeconds / 60, kDecimalPlaces), decimalSeparator);
     // Halves away from zero, as people round a count by hand: 13612.5
     // seconds are 13613 whole.
-    forms.wholeSeconds = NumberText(std::round(totalSeconds), decimalSeparator);
+    forms.wholeSeconds = NumberText(RoundHalfAway(totalSeconds), decimalSeparator);
     forms.seconds =
         NumberText(RoundToPlaces(totalSeconds, kDurationSecondsPlaces), decimalSeparator);
     return forms;

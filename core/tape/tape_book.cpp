@@ -1,6 +1,7 @@
 #include "core/tape/tape_book.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 #include <utility>
 
@@ -138,6 +139,15 @@ void TapeBook::Open(TapePrefetch prefetch) {
     tape_.Add(early);
     if (!early.empty()) return Commit();
     Tell();
+}
+
+void TapeBook::OpenWhenRead(std::future<TapePrefetch> reading) {
+    if (!opened_) reading_ = std::move(reading);
+}
+
+void TapeBook::Need() {
+    if (opened_) return;
+    Open(reading_.valid() ? reading_.get() : Prefetch(file_));
 }
 
 void TapeBook::OpenFile() {
@@ -291,11 +301,15 @@ void TapeBook::Notice(std::string text) {
 }
 
 void TapeBook::Add(TapeEntry entry) {
+    Need();
     tape_.Add(std::move(entry));
     Commit();
 }
 
 void TapeBook::Delete(std::span<const std::size_t> positions) {
+    // Positions of what the window shows: nothing to delete before the
+    // file is read.
+    if (!opened_) return;
     std::vector<TapeEntry> gone = tape_.Delete(positions);
     if (gone.empty()) return;
     undo_ = std::move(gone);
@@ -303,6 +317,7 @@ void TapeBook::Delete(std::span<const std::size_t> positions) {
 }
 
 void TapeBook::Clear() {
+    Need();
     std::vector<TapeEntry> gone = tape_.Clear();
     limitReached_ = false;
     if (gone.empty()) return Tell();
@@ -317,7 +332,8 @@ void TapeBook::Undo() {
 }
 
 void TapeBook::Reload() {
-    if (!opened_ || stopped_ || unsaved_ || !tape_.Changes().Empty()) return;
+    Need();
+    if (stopped_ || unsaved_ || !tape_.Changes().Empty()) return;
     FileRead read = ReadFile(false);
     if (!read.ok || stopped_) return;
     unread_ = false;
@@ -334,6 +350,10 @@ void TapeBook::Reload() {
 }
 
 void TapeBook::Poll() {
+    if (!opened_ && reading_.valid() &&
+        reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Open(reading_.get());
+    }
     if (stopped_ || !opened_) return;
     if (unsaved_ || restore_ || !tape_.Changes().Empty()) {
         if (--retryIn_ > 0) return;
@@ -344,7 +364,7 @@ void TapeBook::Poll() {
 }
 
 bool TapeBook::Flush() {
-    if (!opened_) Open(Prefetch(file_));
+    Need();
     if (stopped_ || (!restore_ && tape_.Changes().Empty())) return true;
     Write(kTapeExitLockWaitMs);
     if (!unsaved_) return true;

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -72,6 +73,10 @@ class TapeBook {
     // On the user-interface thread: starts the book from what was read
     // ahead (read again where the file changed since), once.
     void Open(TapePrefetch prefetch);
+    // Starts the book from a Prefetch going on on another thread: Poll
+    // opens it once the reading is done, and whatever needs the file first
+    // (a new result, Delete, Flush at exit) waits for it.
+    void OpenWhenRead(std::future<TapePrefetch> reading);
     bool Opened() const { return opened_; }
     TapeBook(const TapeBook&) = delete;
     TapeBook& operator=(const TapeBook&) = delete;
@@ -137,6 +142,9 @@ class TapeBook {
     };
 
     void OpenFile();
+    // Opens the book where it is not yet: from the reading going on, or by
+    // reading now.
+    void Need();
     void Start(bool locked);
     // Reads the tape file; under the lock a damaged one is moved aside.
     FileRead ReadFile(bool locked);
@@ -180,6 +188,7 @@ class TapeBook {
     std::vector<TapeEntry> undo_;
     bool opened_ = false;
     std::optional<TapePrefetch> prefetch_;
+    std::future<TapePrefetch> reading_;
     int retryIn_ = 0;
     int retryPause_ = 1;
     bool limitReached_ = false;

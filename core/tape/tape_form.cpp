@@ -59,7 +59,7 @@ constexpr std::array kControls = {
     Button("TapeSave", "Save &As...", 1575, "Save the Tape as a CSV file", 2),
     Button("TapeDelete", "&Delete", 3030, "Delete the selected entries", 3),
     Button("TapeClear", "C&lear", 4485, "Clear the Tape", 4),
-    // Enabled while there is something to bring back.
+    // Beeps, as Copy and Delete do, while there is nothing to bring back.
     Button("TapeUndo", "&Undo", 5940, "Bring back the entries last deleted or cleared", 5),
 };
 

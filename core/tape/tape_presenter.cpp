@@ -21,7 +21,6 @@ constexpr std::string_view kList = "TapeList";
 constexpr std::string_view kTotal = "TapeTotal";
 constexpr std::string_view kAverage = "TapeAverage";
 constexpr std::string_view kNotice = "TapeNotice";
-constexpr std::string_view kUndo = "TapeUndo";
 
 constexpr std::string_view kNoEntries = "no entries";
 constexpr std::string_view kSaveTitle = "Save Tape As";
@@ -181,8 +180,6 @@ void TapePresenter::Figures() {
         v.SetText(kAverage, none);
         v.SetSpokenName(kAverage, none);
     }
-
-    v.SetEnabled(kUndo, book_.CanUndo());
 
     const std::string notice = NoticeText(book_);
     v.SetText(kNotice, notice);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <future>
 
 #include "core/app/main_form.h"
 #include "qt/app/program_icon.h"
@@ -23,6 +24,19 @@ Main::Main(QWidget* parent)
         TellTapeNotice(tape_, view());
     });
     poll->start(kTapePollMs);
+    // The tape is read beside the first picture, not before it; the book
+    // opens on the poll that follows, or at once where a result needs it.
+    tape_.OpenWhenRead(std::async(std::launch::async, [this] {
+        TapePrefetch ahead = TapeBook::Prefetch(tapeFile_);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                tape_.Poll();
+                TellTapeNotice(tape_, view());
+            },
+            Qt::QueuedConnection);
+        return ahead;
+    }));
 }
 
 Main::~Main() {

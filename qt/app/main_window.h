@@ -27,7 +27,8 @@ class Main : public FormWindow {
 
   private:
     QtTapeFile tapeFile_;
-    TapeBook tape_{tapeFile_};
+    // Read on a thread of its own while the window first shows.
+    TapeBook tape_{tapeFile_, kTapeLimit, TapeStart::Later};
     QtDesktop desktop_;
     MainPresenter presenter_;
     bool iconPending_ = true;

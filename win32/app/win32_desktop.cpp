@@ -1,5 +1,7 @@
 #include "win32/app/win32_desktop.h"
 
+#include <future>
+
 #include "core/app/windows.h"
 
 namespace tempovex {
@@ -9,6 +11,8 @@ namespace {
 constexpr wchar_t kReleaserClass[] = L"TempovexReleaser";
 constexpr UINT kRelease = WM_APP + 1;
 constexpr UINT_PTR kTapePoll = 1;
+// The tape has been read on its own thread.
+constexpr UINT kTapeRead = WM_APP + 2;
 
 Win32TapeFile TapeFileIn(const std::string& folder) {
     return folder.empty() ? Win32TapeFile() : Win32TapeFile(folder);
@@ -37,6 +41,13 @@ Win32Desktop::Win32Desktop(SystemAccess& system, std::function<void()> lastClose
     // A change that could not be written is tried again, and what another
     // running copy writes comes in, while the program runs.
     SetTimer(releaser_, kTapePoll, kTapePollMs, nullptr);
+    // The tape is read beside the first picture, not before it; the book
+    // opens when told it is read, or at once where a result needs it.
+    tape_.OpenWhenRead(std::async(std::launch::async, [file = &tapeFile_, told = releaser_] {
+        TapePrefetch ahead = TapeBook::Prefetch(*file);
+        PostMessageW(told, kTapeRead, 0, 0);
+        return ahead;
+    }));
 }
 
 Win32Desktop::~Win32Desktop() {
@@ -63,7 +74,7 @@ LRESULT CALLBACK Win32Desktop::Procedure(HWND window, UINT message, WPARAM wPara
         if (self) self->Release();
         return 0;
     }
-    if (message == WM_TIMER && wParam == kTapePoll) {
+    if (message == kTapeRead || (message == WM_TIMER && wParam == kTapePoll)) {
         if (self) self->PollTape();
         return 0;
     }

@@ -59,7 +59,8 @@ class Win32Desktop : public Desktop {
     std::function<void()> lastClosed_;
     // The Tape lasts from one run to the next in the user's data folder.
     Win32TapeFile tapeFile_;
-    TapeBook tape_{tapeFile_};
+    // Read on a thread of its own while the first window shows.
+    TapeBook tape_{tapeFile_, kTapeLimit, TapeStart::Later};
     WindowSet windows_{*this};
     std::array<Open, static_cast<std::size_t>(WindowId::kCount)> open_;
     // Closed windows whose objects wait until no call of theirs runs.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <future>
 #include <optional>
 #include <string>
 #include <variant>
@@ -570,6 +571,65 @@ TEST(TapeBook, SavesAsAFileTheUserChose) {
     EXPECT_EQ(file.Saved().at("/home/user/times.csv"), TapeCsv(std::vector{Entry(1, 90)}));
     file.FailWrites(true);
     EXPECT_FALSE(book.SaveAs("/home/user/other.csv", "x"));
+}
+
+// Read ahead while the first window shows: results that come first wait
+// and join the file's entries; a file changed since the reading is read
+// again.
+TEST(TapeBook, OpensFromWhatWasReadAhead) {
+    MemoryTapeFile file;
+    file.SetBytes(TapeCsv(Entries(0, 2)));
+    TapeBook book(file, kTapeLimit, TapeStart::Later);
+    EXPECT_FALSE(book.Opened());
+    EXPECT_TRUE(book.Entries().empty());
+    TapePrefetch ahead = TapeBook::Prefetch(file);
+    EXPECT_EQ(ahead.reading.entries, Entries(0, 2));
+    book.Open(std::move(ahead));
+    EXPECT_EQ(book.Entries(), Entries(0, 2));
+
+    TapeBook stale(file, kTapeLimit, TapeStart::Later);
+    TapePrefetch old = TapeBook::Prefetch(file);
+    book.Add(Entry(5, 5));
+    stale.Open(std::move(old));
+    EXPECT_EQ(stale.Entries(), OnFile(file));
+}
+
+TEST(TapeBook, OpensWhenTheReadingIsDoneOrWhenFirstNeeded) {
+    MemoryTapeFile file;
+    file.SetBytes(TapeCsv(Entries(0, 2)));
+    {
+        TapeBook book(file, kTapeLimit, TapeStart::Later);
+        std::promise<TapePrefetch> reading;
+        book.OpenWhenRead(reading.get_future());
+        book.Poll();  // not read yet
+        EXPECT_FALSE(book.Opened());
+        reading.set_value(TapeBook::Prefetch(file));
+        CountingListener listener;
+        book.Listen(listener);
+        book.Poll();
+        EXPECT_TRUE(book.Opened());
+        EXPECT_EQ(book.Entries(), Entries(0, 2));
+        EXPECT_EQ(listener.told, 1);
+        book.Forget(listener);
+    }
+    {
+        // A result that comes first waits for the reading and is written
+        // with the file's entries.
+        TapeBook book(file, kTapeLimit, TapeStart::Later);
+        book.OpenWhenRead(
+            std::async(std::launch::async, [&file] { return TapeBook::Prefetch(file); }));
+        book.Add(Entry(5, 5));
+        const std::vector<TapeEntry> expected = {Entry(0, 1), Entry(1, 1), Entry(5, 5)};
+        EXPECT_EQ(book.Entries(), expected);
+        EXPECT_EQ(OnFile(file), expected);
+    }
+    {
+        // Never read by the end: read then, and what waits is written.
+        MemoryTapeFile other;
+        TapeBook book(other, kTapeLimit, TapeStart::Later);
+        EXPECT_TRUE(book.Flush());
+        EXPECT_FALSE(other.Bytes());
+    }
 }
 
 TEST(DamagedTapeName, NamesTheTimeInUtcAndTheAttempt) {

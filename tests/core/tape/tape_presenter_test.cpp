@@ -163,20 +163,19 @@ TEST(TapePresenter, DeleteTakesTheSelectedEntriesFromTheTapeAndItsFile) {
 }
 
 // Undo, and Ctrl+Z, bring back what the last Delete or Clear took, once;
-// the button is enabled only while there is something to bring back.
+// with nothing to bring back it beeps.
 TEST(TapePresenter, UndoBringsBackTheLastDeleteOrClear) {
     const std::vector<TapeEntry> entries = {Entry(0, 60), Entry(1, 120), Entry(2, 180)};
     Fixture f(entries);
-    EXPECT_FALSE(f.view->State("TapeUndo").enabled);
     f.presenter->Click("TapeUndo");
     EXPECT_EQ(f.view->Beeps(), 1);
     f.view->Select("TapeList", {1});
     f.presenter->Click("TapeDelete");
-    EXPECT_TRUE(f.view->State("TapeUndo").enabled);
     f.presenter->Click("TapeUndo");
     EXPECT_EQ(OnFile(f.file), entries);
     EXPECT_EQ(f.Rows().size(), 3u);
-    EXPECT_FALSE(f.view->State("TapeUndo").enabled);
+    f.presenter->Click("TapeUndo");
+    EXPECT_EQ(f.view->Beeps(), 2);
 
     f.view->AnswerConfirm(true);
     f.presenter->Click("TapeClear");
@@ -184,7 +183,7 @@ TEST(TapePresenter, UndoBringsBackTheLastDeleteOrClear) {
     f.presenter->Click("TapeUndo");
     EXPECT_EQ(OnFile(f.file), entries);
     EXPECT_EQ(f.Rows().size(), 3u);
-    EXPECT_EQ(f.view->Beeps(), 1);
+    EXPECT_EQ(f.view->Beeps(), 2);
 }
 
 TEST(TapePresenter, ClearAsksFirst) {

@@ -24,7 +24,7 @@ QWidget* MakeWindow(WindowId id, QWidget* opener, TapeBook* tape) {
         case WindowId::About:
             return new frmAbout;
         case WindowId::Tape:
-            return tape ? new TapeWindow(*tape) : nullptr;
+            return tape ? new TapeWindow(*tape, opener) : nullptr;
         case WindowId::StdMil:
         case WindowId::kCount:
             break;

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
@@ -25,6 +24,7 @@
 #include "core/common/contrast.h"
 #include "qt/common/fonts.h"
 #include "qt/common/link_label.h"
+#include "qt/common/row_list.h"
 #include "qt/common/twips.h"
 
 namespace tempovex {
@@ -324,11 +324,8 @@ QWidget* MakeWidget(const Control& c, QWidget* parent) {
             picture->setAlignment(Qt::AlignCenter);
             return picture;
         }
-        case ControlKind::ListBox: {
-            auto* rows = new QListWidget(parent);
-            rows->setSelectionMode(QAbstractItemView::ExtendedSelection);
-            return rows;
-        }
+        case ControlKind::ListBox:
+            return new RowList(parent);
         case ControlKind::Link: {
             auto* link = new LinkLabel(caption, parent);
             link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -454,6 +451,42 @@ void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
     FitCaptions(form, built);
+    built.smallest = QSize(Twips(form.clientWidth), Twips(form.clientHeight));
+    for (const auto& [name, widget] : built.controls)
+        built.places.emplace(name, widget->geometry());
+}
+
+QRect AnchoredPlace(const BuiltForm& built, const Control& c, const QRect& place) {
+    if (c.anchor == Anchor::TopLeft) return place;
+    const QWidget* widget = built.Find(c.name);
+    const QWidget* container = widget ? widget->parentWidget() : nullptr;
+    if (!container) return place;
+    const auto frame = built.places.find(c.container);
+    const QSize base = frame == built.places.end() ? built.smallest : frame->second.size();
+    // A window is never made smaller than its form.
+    const QSize grown = (container->size() - base).expandedTo(QSize(0, 0));
+    switch (c.anchor) {
+        case Anchor::Fill:
+            return place.adjusted(0, 0, grown.width(), grown.height());
+        case Anchor::BottomStretch:
+            return place.translated(0, grown.height()).adjusted(0, 0, grown.width(), 0);
+        case Anchor::Bottom:
+            return place.translated(0, grown.height());
+        case Anchor::TopLeft:
+            break;
+    }
+    return place;
+}
+
+void PlaceByAnchors(const Form& form, const BuiltForm& built) {
+    ForEachControl(form, [&](const Control& c) {
+        if (c.anchor == Anchor::TopLeft) return;
+        QWidget* widget = built.Find(c.name);
+        const auto place = built.places.find(c.name);
+        if (widget && place != built.places.end()) {
+            widget->setGeometry(AnchoredPlace(built, c, place->second));
+        }
+    });
 }
 
 void BuildMenus(const Form& form, QMenuBar* bar, BuiltForm& built) {

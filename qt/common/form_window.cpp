@@ -1,8 +1,10 @@
 #include "qt/common/form_window.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,18 +21,28 @@
 
 #include "qt/common/link_label.h"
 #include "qt/common/twips.h"
+#include "qt/common/window_place.h"
 
 namespace tempovex {
 
 namespace {
 
-Qt::WindowFlags FlagsOf(WindowKind kind) {
+Qt::WindowFlags FlagsOf(const Form& form) {
+    const Qt::WindowFlags common =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     // A fixed border: no maximise button, no resizing.
-    const Qt::WindowFlags fixed = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    const Qt::WindowFlags border =
+        form.resizable ? Qt::WindowMaximizeButtonHint : Qt::MSWindowsFixedSizeDialogHint;
     // A tool window has no task-bar entry and no minimise button.
-    if (kind == WindowKind::Tool) return Qt::Tool | fixed;
-    return Qt::Window | Qt::WindowMinimizeButtonHint | fixed;
+    if (form.kind == WindowKind::Tool) return Qt::Tool | common | border;
+    return Qt::Window | Qt::WindowMinimizeButtonHint | common | border;
+}
+
+// The screen that shows most of the window: the one under its middle.
+const QScreen* ScreenOf(const QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center()))
+        return screen;
+    return window->screen();
 }
 
 // A calendar leaf with a red heading band and a grid of days, drawn so that
@@ -63,8 +75,8 @@ QIcon CalendarLeafIcon() {
 
 }  // namespace
 
-FormWindow::FormWindow(const Form& form, QWidget* centreOver)
-    : QMainWindow(nullptr, FlagsOf(form.kind)), form_(form), view_(this, built_) {
+FormWindow::FormWindow(const Form& form, QWidget* owner)
+    : QMainWindow(nullptr, FlagsOf(form)), form_(form), view_(this, built_) {
     setObjectName(ToQt(form.name));
     setWindowTitle(ToQt(form.caption));
     // The program's own icon is the application's; a window with another
@@ -85,7 +97,14 @@ FormWindow::FormWindow(const Form& form, QWidget* centreOver)
         BuildMenus(form, menuBar(), built_);
         menuHeight = menuBar()->sizeHint().height();
     }
-    setFixedSize(Twips(form.clientWidth), Twips(form.clientHeight) + menuHeight);
+    const QSize smallest(Twips(form.clientWidth), Twips(form.clientHeight) + menuHeight);
+    if (form.resizable) {
+        setMinimumSize(smallest);
+        resize(smallest);
+        client->installEventFilter(this);
+    } else {
+        setFixedSize(smallest);
+    }
 
     if (!form.defaultButton.empty()) {
         if (auto* button = qobject_cast<QPushButton*>(Control(form.defaultButton))) {
@@ -101,7 +120,7 @@ FormWindow::FormWindow(const Form& form, QWidget* centreOver)
     // The native window is made first, so that the frame the window system
     // adds is known when the window is placed.
     winId();
-    PlaceOnScreen(centreOver);
+    if (!form.remembersPlace || !PlaceAsKept(owner)) PlaceOnScreen(owner);
 }
 
 void FormWindow::Attach(Presenter& presenter) {
@@ -180,24 +199,87 @@ void FormWindow::ShowContextMenu(const std::string& control, QWidget* widget, co
         const std::string name(entry.name);
         connect(action, &QAction::triggered, this, [this, name] { presenter_->Click(name); });
     }
-    menu->exec(widget->mapToGlobal(at));
+    // A list reports the place in its viewport, inside its frame.
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    menu->exec((area ? area->viewport() : widget)->mapToGlobal(at));
 }
 
-void FormWindow::PlaceOnScreen(const QWidget* centreOver) {
-    if (form_.placement != Placement::CentreOwner) centreOver = nullptr;
-    const QScreen* screen = centreOver ? centreOver->screen() : QGuiApplication::primaryScreen();
+QMargins FormWindow::FrameMargins(const QWidget* owner) const {
+    const QMargins own(geometry().left() - frameGeometry().left(),
+                       geometry().top() - frameGeometry().top(),
+                       frameGeometry().right() - geometry().right(),
+                       frameGeometry().bottom() - geometry().bottom());
+    if (!own.isNull() || !owner) return own;
+    // The same window system frames the owner alike.
+    return QMargins(owner->geometry().left() - owner->frameGeometry().left(),
+                    owner->geometry().top() - owner->frameGeometry().top(),
+                    owner->frameGeometry().right() - owner->geometry().right(),
+                    owner->frameGeometry().bottom() - owner->geometry().bottom());
+}
+
+void FormWindow::PlaceOnScreen(const QWidget* owner) {
+    if (form_.placement == Placement::CentreScreen) owner = nullptr;
+    const QScreen* screen = owner ? ScreenOf(owner) : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect available = screen->availableGeometry();
-    QRect place(QPoint(0, 0), frameGeometry().size());
-    place.moveCenter(centreOver ? centreOver->frameGeometry().center() : available.center());
-    if (centreOver) {
-        // Kept whole on the screen when the owner stands near an edge.
-        place.moveLeft(
-            std::max(available.left(), std::min(place.left(), available.right() - place.width())));
-        place.moveTop(
-            std::max(available.top(), std::min(place.top(), available.bottom() - place.height())));
+    const QMargins frame = FrameMargins(owner);
+    const QSize size = (QRect(QPoint(0, 0), this->size()) + frame).size();
+    if (!owner) {
+        QRect place(QPoint(0, 0), size);
+        place.moveCenter(available.center());
+        move(place.topLeft());
+        return;
     }
-    move(place.topLeft());
+    const QRect opener = owner->frameGeometry();
+    const QRect place = form_.placement == Placement::BesideOwner
+                            ? PlaceBeside(opener, size, available)
+                            : PlaceOver(opener, size);
+    // Kept whole on the screen, title bar included, when the owner stands
+    // near an edge.
+    move(KeptWhole(place, available).topLeft());
+}
+
+bool FormWindow::PlaceAsKept(const QWidget* owner) {
+    const std::optional<KeptPlace> kept = ReadKeptPlace(form_.name);
+    if (!kept) return false;
+    const QMargins frame = FrameMargins(owner);
+    // The place is on a screen where its title bar is, even in part: there
+    // the user can take hold of it. It goes to the screen that shows the
+    // most of the title bar.
+    const QRect title(kept->frameTopLeft, QSize(frame.left() + kept->size.width() + frame.right(),
+                                                std::max(frame.top(), 1)));
+    const QScreen* screen = nullptr;
+    int most = 0;
+    for (const QScreen* candidate : QGuiApplication::screens()) {
+        const int shown = (candidate->geometry() & title).width();
+        if (shown > most) {
+            most = shown;
+            screen = candidate;
+        }
+    }
+    if (!screen) return false;
+    const QRect available = screen->availableGeometry();
+    // A screen smaller than it was takes the window whole, down to the
+    // form's size.
+    const QSize room = available.size().shrunkBy(frame);
+    resize(kept->size.boundedTo(room).expandedTo(minimumSize()));
+    const QRect place(kept->frameTopLeft, (QRect(QPoint(0, 0), size()) + frame).size());
+    move(KeptWhole(place, available).topLeft());
+    if (kept->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+    return true;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && form_.remembersPlace && isVisible()) {
+        const bool maximized = isMaximized();
+        // A maximised window keeps the place it comes back to.
+        const QRect normal = maximized ? normalGeometry() : geometry();
+        const QMargins frame(geometry().left() - frameGeometry().left(),
+                             geometry().top() - frameGeometry().top(), 0, 0);
+        WriteKeptPlace(form_.name, {normal.topLeft() - QPoint(frame.left(), frame.top()),
+                                    normal.size(), maximized});
+    }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
@@ -228,6 +310,10 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        PlaceByAnchors(form_, built_);
+        return false;
+    }
     if (auto* field = qobject_cast<QLineEdit*>(watched);
         field && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {

@@ -1,5 +1,7 @@
 // A top-level window built from its form: its widgets and menus, its size,
-// border and place on the screen, and the keys every window shares (Enter
+// border and place on the screen (a resizable one moves and grows its
+// controls by their anchors, and one that remembers its place keeps it in
+// the settings as it closes), and the keys every window shares (Enter
 // for the default or the focused button, Esc for the cancel button, the
 // arrow keys of a scroll bar). It hands every user event to its presenter
 // by the control's name and is the presenter's View.
@@ -21,9 +23,10 @@ namespace tempovex {
 class FormWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // centreOver is the window a CentreOwner form opens over; it is not the
-    // parent, so the two windows stay independent.
-    explicit FormWindow(const Form& form, QWidget* centreOver = nullptr);
+    // owner is the window that opens it, which a CentreOwner form opens over
+    // and a BesideOwner form beside; it is not the parent, so the two
+    // windows stay independent.
+    explicit FormWindow(const Form& form, QWidget* owner = nullptr);
 
     View& view() { return view_; }
     // Hands the window's events to presenter from now on and runs its Load.
@@ -35,10 +38,17 @@ class FormWindow : public QMainWindow {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void PlaceOnScreen(const QWidget* centreOver);
+    void PlaceOnScreen(const QWidget* owner);
+    // Where the window last closed, when that place is on one of the screens
+    // there are now; false, and nothing done, otherwise.
+    bool PlaceAsKept(const QWidget* owner);
+    // What the frame adds around the client area, known or, before the
+    // window system has framed the window, guessed from the owner's.
+    QMargins FrameMargins(const QWidget* owner) const;
     // Pastes the clipboard into a field, or lets the presenter take it.
     void PasteInto(const std::string& control, QLineEdit* field);
     // The toolkit's context menu of the control and the form's own entries.

@@ -11,7 +11,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -20,6 +19,7 @@
 
 #include "qt/common/accessibility.h"
 #include "qt/common/message_box.h"
+#include "qt/common/row_list.h"
 #include "qt/common/twips.h"
 
 namespace tempovex {
@@ -83,7 +83,13 @@ void QtView::SetMaxLength(std::string_view control, int length) {
 }
 
 void QtView::SetPlace(std::string_view control, Place place) {
-    Widget(control)->setGeometry(TwipsRect(place));
+    QWidget* widget = Widget(control);
+    const QRect rect = TwipsRect(place);
+    // Where a resizable window has grown, the control's anchor takes it on
+    // from its new place.
+    const auto found = built_.places.find(control);
+    if (found != built_.places.end()) found->second = rect;
+    widget->setGeometry(AnchoredPlace(built_, *built_.specs.find(control)->second, rect));
 }
 
 void QtView::SetColour(std::string_view control, Colour colour) {
@@ -111,24 +117,43 @@ void QtView::SetEntries(std::string_view control, std::span<const std::string_vi
     if (auto* list = qobject_cast<QComboBox*>(w)) {
         list->clear();
         for (std::string_view entry : entries) list->addItem(ToQt(entry));
-    } else if (auto* rows = qobject_cast<QListWidget*>(w)) {
-        rows->clear();
-        for (std::string_view entry : entries) rows->addItem(ToQt(entry));
+    } else if (auto* rows = qobject_cast<RowList*>(w)) {
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(entries.size()));
+        for (std::string_view entry : entries) texts << ToQt(entry);
+        rows->rows().SetTexts(std::move(texts));
+    }
+}
+
+void QtView::SetRows(std::string_view control, std::size_t count, std::size_t kept,
+                     std::function<std::string(std::size_t)> row) {
+    if (auto* rows = qobject_cast<RowList*>(Widget(control))) {
+        rows->rows().SetRows(count, kept, std::move(row));
+    } else {
+        View::SetRows(control, count, kept, std::move(row));
     }
 }
 
 int QtView::CurrentEntry(std::string_view control) const {
-    if (auto* list = qobject_cast<QComboBox*>(Widget(control))) return list->currentIndex();
+    QWidget* w = Widget(control);
+    if (auto* list = qobject_cast<QComboBox*>(w)) return list->currentIndex();
+    if (auto* rows = qobject_cast<RowList*>(w)) return rows->currentIndex().row();
     return -1;
 }
 
 void QtView::SetCurrentEntry(std::string_view control, int entry) {
-    if (auto* list = qobject_cast<QComboBox*>(Widget(control))) list->setCurrentIndex(entry);
+    QWidget* w = Widget(control);
+    if (auto* list = qobject_cast<QComboBox*>(w)) list->setCurrentIndex(entry);
+    if (auto* rows = qobject_cast<RowList*>(w)) {
+        // The current row moves; the selection stays as it is.
+        rows->selectionModel()->setCurrentIndex(rows->model()->index(entry, 0),
+                                                QItemSelectionModel::NoUpdate);
+    }
 }
 
 std::vector<int> QtView::SelectedEntries(std::string_view control) const {
     std::vector<int> rows;
-    if (auto* list = qobject_cast<QListWidget*>(Widget(control))) {
+    if (auto* list = qobject_cast<RowList*>(Widget(control))) {
         for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
             rows.push_back(index.row());
         }
@@ -138,13 +163,14 @@ std::vector<int> QtView::SelectedEntries(std::string_view control) const {
 }
 
 void QtView::SelectEntries(std::string_view control, std::span<const int> rows) {
-    auto* list = qobject_cast<QListWidget*>(Widget(control));
+    auto* list = qobject_cast<RowList*>(Widget(control));
     if (!list) return;
+    const int count = list->model()->rowCount();
     // One selection of whole runs of rows: a row at a time would tell the
     // list's watchers (a screen reader among them) once per row.
     std::vector<int> sorted;
     for (int row : rows) {
-        if (row >= 0 && row < list->count()) sorted.push_back(row);
+        if (row >= 0 && row < count) sorted.push_back(row);
     }
     std::sort(sorted.begin(), sorted.end());
     QItemSelection selection;
@@ -159,9 +185,10 @@ void QtView::SelectEntries(std::string_view control, std::span<const int> rows) 
 }
 
 void QtView::ShowEntry(std::string_view control, int entry) {
-    auto* list = qobject_cast<QListWidget*>(Widget(control));
+    auto* list = qobject_cast<RowList*>(Widget(control));
     if (!list) return;
-    if (QListWidgetItem* item = list->item(entry)) list->scrollToItem(item);
+    const QModelIndex row = list->model()->index(entry, 0);
+    if (row.isValid()) list->scrollTo(row);
 }
 
 int QtView::Position(std::string_view control) const {

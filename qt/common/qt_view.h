@@ -11,7 +11,7 @@ namespace tempovex {
 
 class QtView : public View {
   public:
-    QtView(QWidget* window, const BuiltForm& built) : window_(window), built_(built) {}
+    QtView(QWidget* window, BuiltForm& built) : window_(window), built_(built) {}
 
     std::string Text(std::string_view control) const override;
     void SetText(std::string_view control, std::string_view text) override;
@@ -29,6 +29,8 @@ class QtView : public View {
     void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
     int CurrentEntry(std::string_view control) const override;
     void SetCurrentEntry(std::string_view control, int entry) override;
+    void SetRows(std::string_view control, std::size_t count, std::size_t kept,
+                 std::function<std::string(std::size_t)> row) override;
     std::vector<int> SelectedEntries(std::string_view control) const override;
     void SelectEntries(std::string_view control, std::span<const int> rows) override;
     void ShowEntry(std::string_view control, int entry) override;
@@ -55,7 +57,7 @@ class QtView : public View {
     QWidget* Widget(std::string_view control) const;
 
     QWidget* window_;
-    const BuiltForm& built_;
+    BuiltForm& built_;
 };
 
 }  // namespace tempovex

@@ -4,7 +4,8 @@
 
 namespace tempovex {
 
-TapeWindow::TapeWindow(TapeBook& book) : FormWindow(TapeForm()), presenter_(view(), book) {
+TapeWindow::TapeWindow(TapeBook& book, QWidget* owner)
+    : FormWindow(TapeForm(), owner), presenter_(view(), book) {
     Attach(presenter_);
 }
 

@@ -11,8 +11,8 @@ namespace tempovex {
 class TapeWindow : public FormWindow {
     Q_OBJECT
   public:
-    // book must outlive the window.
-    explicit TapeWindow(TapeBook& book);
+    // book must outlive the window; the window opens beside owner.
+    explicit TapeWindow(TapeBook& book, QWidget* owner = nullptr);
 
     TapePresenter& presenter() { return presenter_; }
 

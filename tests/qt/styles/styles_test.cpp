@@ -3,7 +3,8 @@
 // variant; CMakeLists.txt runs this program once under each): the fixed
 // places of the tables still show the whole text of every field, list
 // entry, label, button, option and check box, the scroll bar keeps the
-// arrows a user clicks, and every text colour reads on its background.
+// arrows a user clicks, the Tape's newest row shows whole above the list's
+// horizontal scroll bar, and every text colour reads on its background.
 //
 // A text is whole when the ink it leaves in its control (what changes when
 // the text is taken out) is as wide and as tall as the ink the same text
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,12 +29,16 @@
 #include <type_traits>
 
 #include "core/common/contrast.h"
+#include "core/platform/memory_tape_file.h"
+#include "core/tape/tape_book.h"
+#include "core/tape/tape_entry.h"
 #include "qt/app/about_window.h"
 #include "qt/app/main_window.h"
 #include "qt/common/fonts.h"
 #include "qt/dates/date_window.h"
 #include "qt/dates/information_window.h"
 #include "qt/stdmil/stdmil_window.h"
+#include "qt/tape/tape_window.h"
 #include "tests/qt/support/box_closer.h"
 #include "tests/qt/support/window_test.h"
 
@@ -41,9 +47,22 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil"};
+const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape"};
+
+// A Tape in memory, of rows as long as the calculator writes them.
+TapeBook& Book() {
+    static MemoryTapeFile file;
+    static TapeBook book(file);
+    if (book.Entries().empty()) {
+        for (int i = 0; i < 3; ++i) {
+            book.Add({1700000000 + i, "99999:59:59 + 99999:59:59 = 199999:59:58", 719999998});
+        }
+    }
+    return book;
+}
 
 std::unique_ptr<QWidget> Build(const QString& name) {
+    if (name == "Tape") return std::make_unique<TapeWindow>(Book());
     if (name == "Main") return std::make_unique<Main>();
     if (name == "Date") return std::make_unique<Date>();
     if (name == "Information") return std::make_unique<Information>();
@@ -346,7 +365,7 @@ class StylesTest : public QObject {
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
-        if (window == "Information" || window == "frmAbout")
+        if (window == "Information" || window == "frmAbout" || window == "Tape")
             QCOMPARE(checked, 0);
         else
             QVERIFY(checked > 0);
@@ -431,6 +450,36 @@ class StylesTest : public QObject {
         QTRY_COMPARE(range->value(), value + range->singleStep());
         QTest::mouseClick(range, Qt::LeftButton, {}, less.center());
         QTRY_COMPARE(range->value(), value);
+    }
+
+    // The newest of many rows, some wider than the list, shows whole: the
+    // list ends above its horizontal scroll bar, whatever height the style
+    // gives the bar and the rows.
+    void theTapesNewestRowShowsWhole() {
+        MemoryTapeFile file;
+        TapeBook book(file);
+        for (int i = 0; i < 60; ++i) {
+            const std::string operation =
+                i % 2 ? std::string("1:00:00 x 2 = 2:00:00") : std::string(150, '9') + " Sec";
+            book.Add({1700000000 + i, operation, 7200});
+        }
+        TapeWindow tape(book);
+        tape.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tape));
+        auto* list = Find<QListView>(&tape, "TapeList");
+        const QModelIndex newest = list->model()->index(59, 0);
+        QTRY_VERIFY(list->horizontalScrollBar()->isVisible());
+        QCoreApplication::processEvents();
+        const QRect row = list->visualRect(newest);
+        const QRect area = list->viewport()->rect();
+        QVERIFY2(row.top() >= 0 && row.bottom() <= area.bottom(),
+                 qPrintable(QStringLiteral("row %1 to %2 in %3")
+                                .arg(row.top())
+                                .arg(row.bottom())
+                                .arg(area.height())));
+        const QRect bar(list->viewport()->mapFrom(list, list->horizontalScrollBar()->pos()),
+                        list->horizontalScrollBar()->size());
+        QVERIFY(!bar.intersects(row.intersected(area)));
     }
 
     // Every text reads on its background: a form's fixed colour where it

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 
 namespace tempovex::testing {
 
@@ -42,13 +43,17 @@ void BoxCloser::Poll() {
     seen.icon = box->icon();
     for (QAbstractButton* b : box->buttons()) seen.buttons << b->text().remove(QLatin1Char('&'));
     if (inspect_) inspect_(seen);
-    seen_.append(seen);
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    if (ok) {
+    if (key_ != Qt::Key_unknown) {
+        QTest::keyClick(box, key_);
+        if (box->isVisible()) box->reject();
+    } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {
         box->reject();
     }
+    if (QAbstractButton* answer = box->clickedButton())
+        seen.answer = answer->text().remove(QLatin1Char('&'));
+    seen_.append(seen);
 }
 
 }  // namespace tempovex::testing

@@ -1,8 +1,10 @@
 // The Tape window and the whole-duration copy and paste, on the real
 // widgets: Main's results land in an open Tape window, its keys and buttons,
-// the Clear box answered both ways, Save As; the results' context menus and
-// Ctrl+V of a duration into a set of fields. Each test has a data folder of
-// its own ($XDG_DATA_HOME).
+// the Clear box answered both ways, Save As; a tape of 100,000 entries; the
+// window beside Main, and where it comes back; the results' context menus
+// and Ctrl+V of a duration into a set of fields. Each test has a data
+// folder, a documents folder and settings of its own, on a desktop of two
+// screens (tests/qt/common/two_screens.json).
 #include "qt/tape/tape_window.h"
 
 #include <QAction>
@@ -14,10 +16,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +31,7 @@
 #include <variant>
 
 #include "core/common/messages.h"
+#include "core/tape/tape.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
 #include "qt/app/main_window.h"
@@ -40,23 +47,43 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStringList Rows(const QListWidget* list) {
+QStringList Rows(const QListView* list) {
     QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) rows << model->index(i, 0).data().toString();
     return rows;
 }
 
-// Records the titles of the file dialogs that appear.
+int Count(const QListView* list) {
+    return list->model()->rowCount();
+}
+
+QRect RowRect(const QListView* list, int row) {
+    return list->visualRect(list->model()->index(row, 0));
+}
+
+// Records the file dialogs that appear: their titles, and the last one's
+// folder, types and file as it came up.
 class DialogWatch : public QObject {
   public:
     DialogWatch() { qApp->installEventFilter(this); }
     ~DialogWatch() override { qApp->removeEventFilter(this); }
     QStringList titles;
+    QString folder;
+    QStringList types;
+    QString type;
+    QStringList files;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(watched)) titles << dialog->windowTitle();
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+                titles << dialog->windowTitle();
+                folder = dialog->directory().absolutePath();
+                types = dialog->nameFilters();
+                type = dialog->selectedNameFilter();
+                files = dialog->selectedFiles();
+            }
         }
         return false;
     }
@@ -95,6 +122,10 @@ class TapeWindowTest : public QObject {
     QLineEdit* Field(const char* name) { return Find<QLineEdit>(main_.get(), name); }
     void Press(const char* name) { Click(Find<QPushButton>(main_.get(), name)); }
     QString TapePath() const { return home_->path() + QStringLiteral("/tempovex/tape.csv"); }
+    QString Documents() const { return home_->path() + QStringLiteral("/Documents"); }
+    static QSettings Settings() {
+        return QSettings(QStringLiteral("Tempovex"), QStringLiteral("Tempovex"));
+    }
     std::vector<TapeEntry> OnFile() const {
         QFile file(TapePath());
         if (!file.open(QIODevice::ReadOnly)) return {};
@@ -121,6 +152,16 @@ class TapeWindowTest : public QObject {
         home_ = std::make_unique<QTemporaryDir>();
         QVERIFY(home_->isValid());
         qputenv("XDG_DATA_HOME", home_->path().toLocal8Bit());
+        // The documents folder is the one the desktop's user folders name.
+        const QString config = home_->path() + QStringLiteral("/config");
+        QVERIFY(QDir().mkpath(config) && QDir().mkpath(Documents()));
+        QFile folders(config + QStringLiteral("/user-dirs.dirs"));
+        QVERIFY(folders.open(QIODevice::WriteOnly));
+        folders.write("XDG_DOCUMENTS_DIR=\"" + Documents().toLocal8Bit() + "\"\n");
+        folders.close();
+        qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, config);
         QLocale::setDefault(QLocale::c());
         main_ = std::make_unique<Main>();
         main_->show();
@@ -136,9 +177,9 @@ class TapeWindowTest : public QObject {
         TapeWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowExposed(tape));
         QCOMPARE(tape->windowTitle(), QStringLiteral("Tape"));
-        auto* list = Find<QListWidget>(tape, "TapeList");
+        auto* list = Find<QListView>(tape, "TapeList");
         auto* total = Find<QLabel>(tape, "TapeTotal");
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(Count(list), 0);
         QCOMPARE(total->text(), QStringLiteral("Total: 0:00:00; 0 Hrs; 0 Min; 0 Sec"));
 
         Type(Field("Display(0)"), "1");
@@ -176,14 +217,14 @@ class TapeWindowTest : public QObject {
 
         // The newest stays in view as the list grows.
         for (int i = 1; i <= 30; ++i) Convert(QString::number(i));
-        QCOMPARE(list->count(), 33);
-        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(32))));
+        QCOMPARE(Count(list), 33);
+        QVERIFY(list->viewport()->rect().contains(RowRect(list, 32)));
         QVERIFY(!Find<QLabel>(tape, "TapeNotice")->isVisible());
     }
 
-    // A tape file that cannot be read is told of once, as the program
-    // starts, and moved aside.
-    void anUnreadableTapeFileIsToldOfOnceAtStart() {
+    // A tape file with lines that cannot be read is told of once, as the
+    // program starts, and kept aside as it was.
+    void aDamagedTapeFileIsToldOfOnceAtStart() {
         {
             QVERIFY(QDir().mkpath(home_->path() + QStringLiteral("/tempovex")));
             QFile file(TapePath());
@@ -197,9 +238,13 @@ class TapeWindowTest : public QObject {
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QStringLiteral("Tape"));
         QCOMPARE(seen[0].icon, QMessageBox::Warning);
-        QVERIFY2(seen[0].text.startsWith(Q(messages::kTapeUnreadable)), qPrintable(seen[0].text));
+        QVERIFY2(seen[0].text.startsWith(Q(messages::kTapeLinesLeftOut)), qPrintable(seen[0].text));
         QVERIFY2(seen[0].text.contains(TapePath() + ".damaged-"), qPrintable(seen[0].text));
-        QVERIFY(!QFile::exists(TapePath()));
+        const QString keptAs = seen[0].text.mid(seen[0].text.indexOf(TapePath() + ".damaged-"));
+        QFile kept(keptAs);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("not a tape\n"));
+        QVERIFY(OnFile().empty());
         Find<QAction>(&second, "TapeItem")->trigger();
         QTest::qWait(0);
         QCOMPARE(boxes.Count(), 0);
@@ -210,7 +255,7 @@ class TapeWindowTest : public QObject {
         for (const char* minutes : {"1", "2", "3"}) Convert(minutes);
         TapeWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowActive(tape));
-        auto* list = Find<QListWidget>(tape, "TapeList");
+        auto* list = Find<QListView>(tape, "TapeList");
         QCOMPARE(QApplication::focusWidget(), list);
         const QStringList rows = Rows(list);
         QCOMPARE(rows.size(), 3);
@@ -218,8 +263,7 @@ class TapeWindowTest : public QObject {
         // Nothing selected: Ctrl+C copies every entry, one a line.
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), rows.join('\n'));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowRect(list, 1).center());
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), rows[1]);
         Click(Find<QPushButton>(tape, "TapeCopy"));
@@ -230,16 +274,50 @@ class TapeWindowTest : public QObject {
         QCOMPARE(OnFile().size(), std::size_t{2});
 
         QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(list->selectedItems().size(), 2);
-        Click(Find<QPushButton>(tape, "TapeDelete"));
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 2);
+        {
+            // More than one entry goes only when asked.
+            BoxCloser boxes;
+            Click(Find<QPushButton>(tape, "TapeDelete"));
+            const QList<SeenBox> seen = boxes.Take();
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen[0].text,
+                     Q(messages::kDeleteEntriesStart) + "2" + Q(messages::kDeleteEntriesEnd));
+        }
+        QCOMPARE(Count(list), 0);
         QVERIFY(OnFile().empty());
+    }
+
+    // Enter on a question takes its default, Cancel: a slip of the key
+    // keeps the Tape.
+    void enterOnAQuestionKeepsTheTape_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("selectAll");
+        QTest::newRow("Clear") << "TapeClear" << false;
+        QTest::newRow("Delete 3 entries") << "TapeDelete" << true;
+    }
+    void enterOnAQuestionKeepsTheTape() {
+        QFETCH(QString, button);
+        QFETCH(bool, selectAll);
+        for (const char* minutes : {"1", "2", "3"}) Convert(minutes);
+        TapeWindow* tape = OpenTape();
+        auto* list = Find<QListView>(tape, "TapeList");
+        const QStringList rows = Rows(list);
+        if (selectAll) QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        BoxCloser boxes;
+        boxes.AnswerWithKey(Qt::Key_Return);
+        Click(Find<QPushButton>(tape, button));
+        const QList<SeenBox> seen = boxes.Take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].answer, QStringLiteral("Cancel"));
+        QCOMPARE(Rows(list), rows);
+        QCOMPARE(OnFile().size(), std::size_t{3});
     }
 
     void clearAsksFirst() {
         for (const char* minutes : {"1", "2"}) Convert(minutes);
         TapeWindow* tape = OpenTape();
-        auto* list = Find<QListWidget>(tape, "TapeList");
+        auto* list = Find<QListView>(tape, "TapeList");
         auto* clear = Find<QPushButton>(tape, "TapeClear");
         {
             // Cancel: the box loses its OK before the closer comes to it.
@@ -259,7 +337,7 @@ class TapeWindowTest : public QObject {
             QCOMPARE(seen[0].icon, QMessageBox::Question);
             QCOMPARE(seen[0].buttons, (QStringList{"OK", "Cancel"}));
         }
-        QCOMPARE(list->count(), 2);
+        QCOMPARE(Count(list), 2);
         QCOMPARE(OnFile().size(), std::size_t{2});
         {
             BoxCloser boxes;
@@ -267,7 +345,7 @@ class TapeWindowTest : public QObject {
             QCOMPARE(boxes.Take().size(), 1);
             QCOMPARE(boxes.Unexpected(), 0);
         }
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(Count(list), 0);
         QVERIFY(OnFile().empty());
         QVERIFY(QFile::exists(TapePath()));
     }
@@ -282,6 +360,15 @@ class TapeWindowTest : public QObject {
             BoxCloser boxes;
             Click(Find<QPushButton>(tape, "TapeSave"));
             QCOMPARE(dialogs.titles, QStringList{"Save Tape As"});
+            // In the user's documents, with the Tape's name, offering the
+            // Tape's own CSV first and one for this computer's spreadsheet.
+            QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                     Documents());
+            QCOMPARE(dialogs.folder, Documents());
+            QCOMPARE(dialogs.files, QStringList{Documents() + QStringLiteral("/tape.csv")});
+            QCOMPARE(dialogs.types,
+                     (QStringList{"CSV (*.csv)", "CSV for this computer's spreadsheet (*.csv)"}));
+            QCOMPARE(dialogs.type, dialogs.types.value(0));
             QCOMPARE(boxes.Unexpected(), 1);
         }
         const QString path = home_->path() + QStringLiteral("/week.csv");
@@ -297,6 +384,96 @@ class TapeWindowTest : public QObject {
             QCOMPARE(seen[0].text, Q(messages::kTapeNotSavedAs) + "\n" + home_->path());
             QCOMPARE(seen[0].icon, QMessageBox::Warning);
         }
+    }
+
+    // A Tape one short of its limit opens at its newest entry; a new result
+    // at the end shows at once, and a selected entry stays selected.
+    void aTapeOfAHundredThousandEntries() {
+        main_.reset();
+        std::vector<TapeEntry> entries;
+        entries.reserve(kTapeLimit - 1);
+        for (std::size_t i = 0; i + 1 < kTapeLimit; ++i) {
+            const auto minutes = static_cast<double>(i % 600);
+            entries.push_back({1700000000 + static_cast<std::int64_t>(i),
+                               std::to_string(i % 600) + " Min = " + OperandText(minutes * 60),
+                               minutes * 60});
+        }
+        {
+            QVERIFY(QDir().mkpath(home_->path() + QStringLiteral("/tempovex")));
+            QFile file(TapePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(TapeCsv(entries)));
+        }
+        main_ = std::make_unique<Main>();
+        main_->show();
+        TapeWindow* tape = OpenTape();
+        QVERIFY(QTest::qWaitForWindowExposed(tape));
+        auto* list = Find<QListView>(tape, "TapeList");
+        int last = static_cast<int>(kTapeLimit) - 2;
+        QCOMPARE(Count(list), last + 1);
+        QVERIFY(list->viewport()->rect().contains(RowRect(list, last)));
+        QCOMPARE(list->model()->index(last, 0).data().toString(),
+                 Q(EntryLine(entries.back(), ".")));
+
+        const int chosen = last - 1;
+        const QString selected = list->model()->index(chosen, 0).data().toString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowRect(list, chosen).center());
+        Convert("7");
+        QCOMPARE(Count(list), static_cast<int>(kTapeLimit));
+        ++last;
+        QVERIFY(list->viewport()->rect().contains(RowRect(list, last)));
+        QVERIFY(list->model()->index(last, 0).data().toString().startsWith("7 Min = 0:07:00"));
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].row(), chosen);
+        QCOMPARE(rows[0].data().toString(), selected);
+        {
+            BoxCloser boxes;
+            boxes.AnswerWithKey(Qt::Key_Return);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+            Click(Find<QPushButton>(tape, "TapeDelete"));
+            QCOMPARE(boxes.Take().value(0).text,
+                     Q(messages::kDeleteEntriesStart) + "100000" + Q(messages::kDeleteEntriesEnd));
+        }
+        QCOMPARE(Count(list), static_cast<int>(kTapeLimit));
+    }
+
+    // Beside Main where the screen has room; larger, its list and its
+    // figures grow with it and its buttons stay at the bottom; it comes back
+    // at the size and place it closed at.
+    void opensBesideMainAndComesBackWhereItClosed() {
+        main_->move(20, 30);
+        TapeWindow* tape = OpenTape();
+        QVERIFY(QTest::qWaitForWindowExposed(tape));
+        const QRect owner = main_->frameGeometry();
+        QCOMPARE(tape->frameGeometry().topLeft(), QPoint(owner.right() + 1, owner.top()));
+        QVERIFY(tape->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+        auto* list = Find<QListView>(tape, "TapeList");
+        auto* clear = Find<QPushButton>(tape, "TapeClear");
+        auto* total = Find<QLabel>(tape, "TapeTotal");
+        const QRect listPlace = list->geometry();
+        const QRect clearPlace = clear->geometry();
+        const QRect totalPlace = total->geometry();
+        tape->resize(tape->size() + QSize(200, 150));
+        QCOMPARE(list->geometry(), listPlace.adjusted(0, 0, 200, 150));
+        QCOMPARE(clear->geometry(), clearPlace.translated(0, 150));
+        QCOMPARE(total->geometry(), totalPlace.translated(0, 150).adjusted(0, 0, 200, 0));
+
+        const QSize size = tape->size();
+        tape->move(2000, 100);
+        tape->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Settings().value("windows/Tape/position").toPoint(), QPoint(2000, 100));
+        QCOMPARE(Settings().value("windows/Tape/size").toSize(), size);
+
+        TapeWindow* again = OpenTape();
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        QCOMPARE(again->frameGeometry().topLeft(), QPoint(2000, 100));
+        QCOMPARE(again->size(), size);
+        QCOMPARE(Find<QListView>(again, "TapeList")->geometry(),
+                 listPlace.adjusted(0, 0, 200, 150));
     }
 
     // The results' context menus copy them whole; Ctrl+C in a result field

@@ -333,6 +333,9 @@ void TapeBook::Undo() {
 
 void TapeBook::Reload() {
     Need();
+    // The file as this copy last saw it: nothing to take in, and a long
+    // tape is not read again each time its window opens.
+    if (!unread_ && knownGood_ && file_.Stamp(kTapeFileName) == known_) return;
     if (stopped_ || unsaved_ || !tape_.Changes().Empty()) return;
     FileRead read = ReadFile(false);
     if (!read.ok || stopped_) return;

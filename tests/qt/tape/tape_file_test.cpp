@@ -238,6 +238,8 @@ int Child(int argc, char** argv) {
         for (int i = 0; i < count; ++i) {
             book.Add({file.Now(), std::string(argv[3]) + " " + std::to_string(i), 1});
         }
+        // As the program ends: what waited for the lock is written now.
+        book.Flush();
         return book.Unsaved() ? 1 : 0;
     }
     if (what == "rewrite") {

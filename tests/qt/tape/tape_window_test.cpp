@@ -223,7 +223,7 @@ class TapeWindowTest : public QObject {
     }
 
     // A tape file with lines that cannot be read is told of once, as the
-    // program starts, and kept aside as it was.
+    // program starts and reads it, and kept aside as it was.
     void aDamagedTapeFileIsToldOfOnceAtStart() {
         {
             QVERIFY(QDir().mkpath(home_->path() + QStringLiteral("/tempovex")));
@@ -234,6 +234,8 @@ class TapeWindowTest : public QObject {
         BoxCloser boxes;
         Main second;
         second.show();
+        // The tape is read beside the first picture: the box follows it.
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.Count(), 1, 10000);
         const QList<SeenBox> seen = boxes.Take();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QStringLiteral("Tape"));

@@ -349,5 +349,43 @@ TEST_F(TapeRows, SaveAsOffersBothTypesAndStartsInTheDocuments) {
     CoTaskMemFree(documents);
 }
 
+// Whatever the window's size or DPI, a list that showed its newest row
+// shows it whole: a list made shorter would otherwise hide its end.
+TEST_F(TapeRows, TheNewestRowStaysWholeInViewAsTheWindowChanges) {
+    OpenBoth();
+    AskedRows rows;
+    TapeView().SetRows("TapeList", 60, 0, rows.Function());
+    TapeView().ShowEntry("TapeList", 59);
+    Draw(list);
+    const auto newestWhole = [this] {
+        RECT row{};
+        row.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETITEMRECT, 59, reinterpret_cast<LPARAM>(&row));
+        RECT client{};
+        GetClientRect(list, &client);
+        return row.top >= 0 && row.bottom <= client.bottom;
+    };
+    ASSERT_TRUE(newestWhole());
+    RECT opened{};
+    GetWindowRect(tape, &opened);
+    const auto resize = [this](int width, int height) {
+        SetWindowPos(tape, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+        Draw(list);
+    };
+    const int width = opened.right - opened.left;
+    const int height = opened.bottom - opened.top;
+    resize(width, height + 600);
+    EXPECT_TRUE(newestWhole()) << "grown";
+    resize(width, height);
+    EXPECT_TRUE(newestWhole()) << "back to its smallest";
+    for (const UINT dpi : {144u, 96u}) {
+        RECT r{};
+        GetWindowRect(tape, &r);
+        SendMessageW(tape, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        Draw(list);
+        EXPECT_TRUE(newestWhole()) << dpi << " DPI";
+    }
+}
+
 }  // namespace
 }  // namespace tempovex::testing

@@ -33,7 +33,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"TempovexForm";
 // Below these the dialog manager's own commands (IDOK, IDCANCEL) stay apart.
 constexpr int kFirstControlId = 100;
-constexpr UINT kFirstEntryCommand = 1000;
 // A drop-down list is as tall as its closed box plus the list it drops.
 constexpr int kDroppedRows = 10;
 // UI Automation's LiveSetting property and its value Polite: a screen
@@ -524,11 +523,18 @@ void FormWindow::Arrange(const std::vector<HWND>& atNewest) {
         grown_ =
             Growth(client, {Pixels(form_.clientWidth, dpi_), Pixels(form_.clientHeight, dpi_)});
     }
+    std::vector<HWND> resized;
     for (Built& b : built_) {
         const RECT r = ControlRect(b);
+        RECT was{};
+        GetWindowRect(b.window, &was);
         SetWindowPos(b.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        if (b.rows) RowList::FitColumn(b.window);
+        if (!b.rows) continue;
+        RowList::FitColumn(b.window);
+        if (was.right - was.left != r.right - r.left || was.bottom - was.top != r.bottom - r.top) {
+            resized.push_back(b.window);
+        }
     }
     for (Built& b : built_) {
         if (FitCaption(b)) ApplyToolTip(b);
@@ -536,6 +542,10 @@ void FormWindow::Arrange(const std::vector<HWND>& atNewest) {
     // A list whose newest row showed keeps it in sight: a list made shorter
     // would otherwise hide the rows at its end.
     for (HWND list : atNewest) RowList::KeepNewestShown(list);
+    // A list that scrolls as it changes size, by itself or to keep its
+    // newest row, can scroll pixels not yet drawn at the new size: its rows
+    // in view are drawn afresh.
+    for (HWND list : resized) InvalidateRect(list, nullptr, FALSE);
 }
 
 std::vector<HWND> FormWindow::ListsAtNewest() const {

@@ -75,6 +75,9 @@ class FormWindow : public View {
     static FormWindow* FromHandle(HWND window);
     // The control number of the window's announcer (see Announce).
     static constexpr int kAnnouncerId = 99;
+    // The commands of the menu entries, numbered from here in the order of
+    // the form's menus and their entries.
+    static constexpr UINT kFirstEntryCommand = 1000;
 
     // View.
     std::string Text(std::string_view control) const override;

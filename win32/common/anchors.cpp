@@ -29,4 +29,15 @@ SIZE Growth(RECT client, SIZE form) {
             std::max<LONG>(0, client.bottom - client.top - form.cy)};
 }
 
+SIZE OuterSizeFor(HWND window, SIZE client, SIZE fallback) {
+    RECT outer{};
+    RECT inner{};
+    if (!window || IsIconic(window) || !GetWindowRect(window, &outer) ||
+        !GetClientRect(window, &inner) || inner.right <= 0 || inner.bottom <= 0) {
+        return fallback;
+    }
+    return {client.cx + (outer.right - outer.left) - inner.right,
+            client.cy + (outer.bottom - outer.top) - inner.bottom};
+}
+
 }  // namespace tempovex

@@ -19,5 +19,9 @@ POINT AnchorMove(Anchor anchor, SIZE grown);
 // How much larger than the form (width and height, in pixels) a client area
 // of that size is; never less than nothing.
 SIZE Growth(RECT client, SIZE form);
+// The outer size at which the window's client area has that size, by its
+// frame and menu bar as they really are (a menu bar can take two lines);
+// fallback where they cannot be measured, as while it is minimised.
+SIZE OuterSizeFor(HWND window, SIZE client, SIZE fallback);
 
 }  // namespace tempovex

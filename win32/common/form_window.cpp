@@ -580,16 +580,8 @@ SIZE FormWindow::OuterSize() const {
 }
 
 SIZE FormWindow::SmallestOuter() const {
-    RECT outer{};
-    RECT client{};
-    if (!window_ || IsIconic(window_) || !GetWindowRect(window_, &outer) ||
-        !GetClientRect(window_, &client) || client.right <= 0 || client.bottom <= 0) {
-        return OuterSize();
-    }
-    // The frame and the menu bar as they really are: a menu bar can take
-    // two lines.
-    return {Pixels(form_.clientWidth, dpi_) + (outer.right - outer.left) - client.right,
-            Pixels(form_.clientHeight, dpi_) + (outer.bottom - outer.top) - client.bottom};
+    return OuterSizeFor(
+        window_, {Pixels(form_.clientWidth, dpi_), Pixels(form_.clientHeight, dpi_)}, OuterSize());
 }
 
 void FormWindow::LoadPicture(const Built& b) {
@@ -601,20 +593,7 @@ void FormWindow::LoadPicture(const Built& b) {
 }
 
 POINT FormWindow::PlaceFor(SIZE outer, HWND opener) const {
-    if (form_.placement == Placement::CentreScreen || !IsWindow(opener)) opener = nullptr;
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(opener ? MonitorFromWindow(opener, MONITOR_DEFAULTTONEAREST)
-                           : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY),
-                    &info);
-    const RECT work = info.rcWork;
-    if (!opener) {
-        return {(work.left + work.right - outer.cx) / 2, (work.top + work.bottom - outer.cy) / 2};
-    }
-    RECT around{};
-    GetWindowRect(opener, &around);
-    return form_.placement == Placement::BesideOwner ? BesideOwner(around, outer, work)
-                                                     : CentredOver(around, outer, work);
+    return OpeningPlace(form_.placement, opener, outer);
 }
 
 void FormWindow::PlaceOnScreen(HWND opener) {
@@ -626,17 +605,10 @@ void FormWindow::PlaceOnScreen(HWND opener) {
 
 void FormWindow::PlaceAsRemembered() {
     if (!form_.remembersPlace || !window_) return;
-    const std::optional<RememberedPlace> place = RememberedPlaceOf(form_.name);
-    if (!place) return;
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    if (!GetWindowPlacement(window_, &placement)) return;
-    placement.flags = 0;
     // Still hidden: Show maximises it where it closed maximised.
-    placement.showCmd = SW_HIDE;
-    placement.rcNormalPosition = place->normal;
-    SetWindowPlacement(window_, &placement);
-    openMaximized_ = place->maximized;
+    if (const std::optional<RememberedPlace> place = PutWhereRemembered(form_.name, window_)) {
+        openMaximized_ = place->maximized;
+    }
 }
 
 void FormWindow::ApplyToolTip(Built& b) {
@@ -1273,16 +1245,9 @@ bool FormWindow::OnContextMenu(HWND control, POINT at) {
         at = {0, 0};
         ClientToScreen(control, &at);
     }
-    HMENU menu = CreatePopupMenu();
-    UINT command = 1;
-    for (const ContextEntry& e : b->spec->contextMenu) {
-        AppendMenuW(menu, MF_STRING, command++, Wide(e.caption).c_str());
-    }
-    const auto chosen = static_cast<UINT>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
-    DestroyMenu(menu);
-    if (chosen >= 1 && chosen <= b->spec->contextMenu.size()) {
-        Hand(b->spec->contextMenu[chosen - 1].name, false);
+    const std::span<const ContextEntry> entries = b->spec->contextMenu;
+    if (const std::optional<std::size_t> chosen = RowList::ChooseFrom(entries, window_, at)) {
+        Hand(entries[*chosen].name, false);
     }
     return true;
 }

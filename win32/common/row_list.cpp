@@ -176,4 +176,18 @@ void RowList::FitColumn(HWND list) {
     }
 }
 
+std::optional<std::size_t> RowList::ChooseFrom(std::span<const ContextEntry> entries, HWND owner,
+                                               POINT at) {
+    HMENU menu = CreatePopupMenu();
+    UINT command = 1;
+    for (const ContextEntry& e : entries) {
+        AppendMenuW(menu, MF_STRING, command++, Wide(e.caption).c_str());
+    }
+    const auto chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));
+    DestroyMenu(menu);
+    if (chosen < 1 || chosen > entries.size()) return std::nullopt;
+    return chosen - 1;
+}
+
 }  // namespace tempovex

@@ -14,10 +14,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/common/form.h"
 
 namespace tempovex {
 
@@ -64,6 +67,10 @@ class RowList {
     // The one column as wide as the list's client area, so that no
     // horizontal scroll bar appears; after a change of size or of rows.
     static void FitColumn(HWND list);
+    // Shows the list's own context entries at the point of the screen and
+    // returns the position of the one chosen.
+    static std::optional<std::size_t> ChooseFrom(std::span<const ContextEntry> entries, HWND owner,
+                                                 POINT at);
 
   private:
     void Change(HWND list, std::size_t count, std::size_t kept, RowText row);

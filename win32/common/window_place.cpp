@@ -45,6 +45,23 @@ POINT BesideOwner(RECT opener, SIZE outer, RECT work) {
     return CentredOver(opener, outer, work);
 }
 
+POINT OpeningPlace(Placement placement, HWND opener, SIZE outer) {
+    if (placement == Placement::CentreScreen || !IsWindow(opener)) opener = nullptr;
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(opener ? MonitorFromWindow(opener, MONITOR_DEFAULTTONEAREST)
+                           : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY),
+                    &info);
+    const RECT work = info.rcWork;
+    if (!opener) {
+        return {(work.left + work.right - outer.cx) / 2, (work.top + work.bottom - outer.cy) / 2};
+    }
+    RECT around{};
+    GetWindowRect(opener, &around);
+    return placement == Placement::BesideOwner ? BesideOwner(around, outer, work)
+                                               : CentredOver(around, outer, work);
+}
+
 void RememberPlace(std::string_view form, HWND window) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
@@ -97,6 +114,18 @@ std::optional<RememberedPlace> RememberedPlaceOf(std::string_view form) {
         return std::nullopt;
     }
     if (!MonitorFromRect(&r, MONITOR_DEFAULTTONULL)) return std::nullopt;
+    return place;
+}
+
+std::optional<RememberedPlace> PutWhereRemembered(std::string_view form, HWND window) {
+    const std::optional<RememberedPlace> place = RememberedPlaceOf(form);
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!place || !GetWindowPlacement(window, &placement)) return std::nullopt;
+    placement.flags = 0;
+    placement.showCmd = SW_HIDE;
+    placement.rcNormalPosition = place->normal;
+    SetWindowPlacement(window, &placement);
     return place;
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/common/form.h"
+
 namespace tempovex {
 
 // Under HKEY_CURRENT_USER, one key a form, named as the form.
@@ -23,6 +25,11 @@ POINT CentredOver(RECT around, SIZE outer, RECT work);
 // On the right of opener, the tops aligned, where work has room for it;
 // else on its left; else centred over it; kept whole in work.
 POINT BesideOwner(RECT opener, SIZE outer, RECT work);
+
+// Where a window of size outer opens by the placement: on its opener's
+// screen beside or over the opener, or centred on the main screen where it
+// has no opener.
+POINT OpeningPlace(Placement placement, HWND opener, SIZE outer);
 
 struct RememberedPlace {
     // The window's place when not maximised, as GetWindowPlacement gives it.
@@ -39,5 +46,8 @@ void RememberPlace(std::string_view form, HWND window);
 // The place kept for the form, when one is kept whole and well formed and a
 // screen shows it now.
 std::optional<RememberedPlace> RememberedPlaceOf(std::string_view form);
+// Puts the hidden window at the place kept for the form, if there is one,
+// and returns it; the window stays hidden.
+std::optional<RememberedPlace> PutWhereRemembered(std::string_view form, HWND window);
 
 }  // namespace tempovex

@@ -19,10 +19,12 @@
 #include <cwchar>
 
 #include "core/common/contrast.h"
+#include "win32/common/anchors.h"
 #include "win32/common/control_names.h"
 #include "win32/common/resources.h"
 #include "win32/common/twips.h"
 #include "win32/common/wide_text.h"
+#include "win32/common/window_place.h"
 
 namespace tempovex {
 
@@ -31,7 +33,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"TempovexForm";
 // Below these the dialog manager's own commands (IDOK, IDCANCEL) stay apart.
 constexpr int kFirstControlId = 100;
-constexpr UINT kFirstEntryCommand = 1000;
 // A drop-down list is as tall as its closed box plus the list it drops.
 constexpr int kDroppedRows = 10;
 // UI Automation's LiveSetting property and its value Polite: a screen
@@ -45,10 +46,12 @@ HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
 }
 
-DWORD StyleOf(WindowKind kind) {
-    // A fixed border: no maximise button, no resizing.
+DWORD StyleOf(const Form& form) {
+    // A fixed border, no maximise button, unless the form lets the user
+    // make the window larger.
     const DWORD fixed = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    return kind == WindowKind::Tool ? fixed : fixed | WS_MINIMIZEBOX;
+    const DWORD style = form.kind == WindowKind::Tool ? fixed : fixed | WS_MINIMIZEBOX;
+    return form.resizable ? style | WS_THICKFRAME | WS_MAXIMIZEBOX : style;
 }
 
 DWORD ExStyleOf(WindowKind kind) {
@@ -92,7 +95,7 @@ const wchar_t* ClassOf(ControlKind kind) {
         case ControlKind::List:
             return WC_COMBOBOXW;
         case ControlKind::ListBox:
-            return WC_LISTBOXW;
+            return RowList::ClassName();
         case ControlKind::ScrollBar:
             return WC_SCROLLBARW;
         case ControlKind::Label:
@@ -123,8 +126,7 @@ DWORD KindStyle(const Control& c, bool isDefault) {
         case ControlKind::List:
             return CBS_DROPDOWNLIST | WS_VSCROLL;
         case ControlKind::ListBox:
-            // Rows as given, several selectable with Shift and Ctrl.
-            return LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER;
+            return RowList::Style();
         case ControlKind::ScrollBar:
             return SBS_HORZ;
         case ControlKind::Label:
@@ -242,7 +244,7 @@ bool IsPushButton(const Control& c) {
 
 }  // namespace
 
-FormWindow::FormWindow(const Form& form, HWND centreOver, Hooks hooks)
+FormWindow::FormWindow(const Form& form, HWND opener, Hooks hooks)
     : form_(form), hooks_(std::move(hooks)) {
     RegisterFormClass(Procedure);
     HMENU menu = BuildMenus();
@@ -251,10 +253,9 @@ FormWindow::FormWindow(const Form& form, HWND centreOver, Hooks hooks)
     // The system's DPI is the guess until the window knows its own.
     if (const UINT system = GetDpiForSystem()) dpi_ = system;
     const SIZE outer = OuterSize();
-    const POINT at = PlaceFor(outer, centreOver);
-    CreateWindowExW(ExStyleOf(form.kind), kClassName, Wide(form.caption).c_str(),
-                    StyleOf(form.kind), at.x, at.y, outer.cx, outer.cy, nullptr, menu, Instance(),
-                    this);
+    const POINT at = PlaceFor(outer, opener);
+    CreateWindowExW(ExStyleOf(form.kind), kClassName, Wide(form.caption).c_str(), StyleOf(form),
+                    at.x, at.y, outer.cx, outer.cy, nullptr, menu, Instance(), this);
     if (!window_) return;
     const UINT dpi = GetDpiForWindow(window_);
     const bool guessed = !dpi || dpi == dpi_;
@@ -273,8 +274,9 @@ FormWindow::FormWindow(const Form& form, HWND centreOver, Hooks hooks)
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
     BuildControls();
-    if (!guessed) Layout();
-    if (!guessed || FitClientArea(outer)) PlaceOnScreen(centreOver);
+    if (!guessed) Layout(true);
+    if (!guessed || FitClientArea(outer)) PlaceOnScreen(opener);
+    PlaceAsRemembered();
 }
 
 FormWindow::~FormWindow() {
@@ -328,12 +330,14 @@ void FormWindow::BuildControls() {
     built_.reserve(order.size());
     for (const Control* c : order) {
         byName_.emplace(std::string(c->name), built_.size());
-        built_.push_back(Built{.spec = c,
-                               .id = kFirstControlId + static_cast<int>(built_.size()),
-                               .place = c->place,
-                               .colour = c->foreground,
-                               .toolTip = Wide(c->toolTip),
-                               .spoken = std::string(c->spoken.empty() ? c->caption : c->spoken)});
+        built_.push_back(
+            Built{.spec = c,
+                  .id = kFirstControlId + static_cast<int>(built_.size()),
+                  .place = c->place,
+                  .colour = c->foreground,
+                  .toolTip = Wide(c->toolTip),
+                  .spoken = std::string(c->spoken.empty() ? c->caption : c->spoken),
+                  .rows = c->kind == ControlKind::ListBox ? std::make_unique<RowList>() : nullptr});
     }
     const Control* previous = nullptr;
     for (Built& b : built_) {
@@ -389,6 +393,9 @@ void FormWindow::BuildControls() {
             }
             case ControlKind::Link:
                 SetWindowSubclass(child, LinkProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+                break;
+            case ControlKind::ListBox:
+                RowList::Prepare(child);
                 break;
             case ControlKind::Picture:
                 LoadPicture(b);
@@ -472,18 +479,20 @@ RECT FormWindow::ControlRect(const Built& b) const {
     int top = Pixels(b.place.top, dpi_);
     int width = Pixels(b.place.width, dpi_);
     int height = Pixels(b.place.height, dpi_);
-    // Inside a frame, a place counts from the frame's corner.
+    // Inside a frame, a place counts from the frame's corner, which moves
+    // as the frame's anchor says.
     for (std::string_view container = b.spec->container; !container.empty();) {
         const auto found = byName_.find(container);
         if (found == byName_.end()) break;
         const Built& frame = built_[found->second];
-        left += Pixels(frame.place.left, dpi_);
-        top += Pixels(frame.place.top, dpi_);
+        const POINT move = AnchorMove(frame.spec->anchor, grown_);
+        left += Pixels(frame.place.left, dpi_) + move.x;
+        top += Pixels(frame.place.top, dpi_) + move.y;
         container = frame.spec->container;
     }
     if (b.spec->kind == ControlKind::Line) height = ScaledPixels(b.place.height, dpi_);
     if (b.spec->kind == ControlKind::List) height *= kDroppedRows;
-    return {left, top, left + width, top + height};
+    return Anchored({left, top, left + width, top + height}, b.spec->anchor, grown_);
 }
 
 void FormWindow::SetControlFont(const Built& b, bool redraw) {
@@ -492,21 +501,59 @@ void FormWindow::SetControlFont(const Built& b, bool redraw) {
                  redraw);
 }
 
-void FormWindow::Layout() {
+void FormWindow::Layout(bool sizeToForm) {
+    const std::vector<HWND> atNewest = ListsAtNewest();
     for (Built& b : built_) {
-        const RECT r = ControlRect(b);
-        SetWindowPos(b.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
         SetControlFont(b, true);
         if (b.spec->kind == ControlKind::Picture) LoadPicture(b);
+    }
+    if (sizeToForm || !form_.resizable) {
+        const SIZE outer = OuterSize();
+        SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        FitClientArea(outer);
+    }
+    Arrange(atNewest);
+}
+
+void FormWindow::Arrange(const std::vector<HWND>& atNewest) {
+    if (form_.resizable && !IsIconic(window_)) {
+        RECT client{};
+        GetClientRect(window_, &client);
+        grown_ =
+            Growth(client, {Pixels(form_.clientWidth, dpi_), Pixels(form_.clientHeight, dpi_)});
+    }
+    std::vector<HWND> resized;
+    for (Built& b : built_) {
+        const RECT r = ControlRect(b);
+        RECT was{};
+        GetWindowRect(b.window, &was);
+        SetWindowPos(b.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!b.rows) continue;
+        RowList::FitColumn(b.window);
+        if (was.right - was.left != r.right - r.left || was.bottom - was.top != r.bottom - r.top) {
+            resized.push_back(b.window);
+        }
     }
     for (Built& b : built_) {
         if (FitCaption(b)) ApplyToolTip(b);
     }
-    const SIZE outer = OuterSize();
-    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    FitClientArea(outer);
+    // A list whose newest row showed keeps it in sight: a list made shorter
+    // would otherwise hide the rows at its end.
+    for (HWND list : atNewest) RowList::KeepNewestShown(list);
+    // A list that scrolls as it changes size, by itself or to keep its
+    // newest row, can scroll pixels not yet drawn at the new size: its rows
+    // in view are drawn afresh.
+    for (HWND list : resized) InvalidateRect(list, nullptr, FALSE);
+}
+
+std::vector<HWND> FormWindow::ListsAtNewest() const {
+    std::vector<HWND> lists;
+    for (const Built& b : built_) {
+        if (b.rows && RowList::ShowsNewest(b.window)) lists.push_back(b.window);
+    }
+    return lists;
 }
 
 bool FormWindow::FitClientArea(SIZE outer) {
@@ -526,11 +573,15 @@ bool FormWindow::FitClientArea(SIZE outer) {
 
 SIZE FormWindow::OuterSize() const {
     RECT r{0, 0, Pixels(form_.clientWidth, dpi_), Pixels(form_.clientHeight, dpi_)};
-    AdjustWindowRectExForDpi(&r, StyleOf(form_.kind), !form_.menus.empty(), ExStyleOf(form_.kind),
-                             dpi_);
+    AdjustWindowRectExForDpi(&r, StyleOf(form_), !form_.menus.empty(), ExStyleOf(form_.kind), dpi_);
     SIZE size{r.right - r.left, r.bottom - r.top};
     if (outerWidth_) size.cx = Pixels(*outerWidth_, dpi_);
     return size;
+}
+
+SIZE FormWindow::SmallestOuter() const {
+    return OuterSizeFor(
+        window_, {Pixels(form_.clientWidth, dpi_), Pixels(form_.clientHeight, dpi_)}, OuterSize());
 }
 
 void FormWindow::LoadPicture(const Built& b) {
@@ -541,31 +592,23 @@ void FormWindow::LoadPicture(const Built& b) {
     picture_ = icon;
 }
 
-POINT FormWindow::PlaceFor(SIZE outer, HWND centreOver) const {
-    if (form_.placement != Placement::CentreOwner || !IsWindow(centreOver)) centreOver = nullptr;
-    HMONITOR monitor = centreOver ? MonitorFromWindow(centreOver, MONITOR_DEFAULTTONEAREST)
-                                  : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(monitor, &info);
-    const RECT work = info.rcWork;
-    RECT around = work;
-    if (centreOver) GetWindowRect(centreOver, &around);
-    int left = (around.left + around.right - outer.cx) / 2;
-    int top = (around.top + around.bottom - outer.cy) / 2;
-    if (centreOver) {
-        // Kept whole on the screen when the owner stands near an edge.
-        left = std::max<int>(work.left, std::min<int>(left, work.right - outer.cx));
-        top = std::max<int>(work.top, std::min<int>(top, work.bottom - outer.cy));
-    }
-    return {left, top};
+POINT FormWindow::PlaceFor(SIZE outer, HWND opener) const {
+    return OpeningPlace(form_.placement, opener, outer);
 }
 
-void FormWindow::PlaceOnScreen(HWND centreOver) {
+void FormWindow::PlaceOnScreen(HWND opener) {
     RECT place{};
     GetWindowRect(window_, &place);
-    const POINT at = PlaceFor({place.right - place.left, place.bottom - place.top}, centreOver);
+    const POINT at = PlaceFor({place.right - place.left, place.bottom - place.top}, opener);
     SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::PlaceAsRemembered() {
+    if (!form_.remembersPlace || !window_) return;
+    // Still hidden: Show maximises it where it closed maximised.
+    if (const std::optional<RememberedPlace> place = PutWhereRemembered(form_.name, window_)) {
+        openMaximized_ = place->maximized;
+    }
 }
 
 void FormWindow::ApplyToolTip(Built& b) {
@@ -605,7 +648,8 @@ void FormWindow::Attach(Presenter& presenter) {
 
 void FormWindow::Show() {
     if (!window_) return;
-    ShowWindow(window_, SW_SHOWNORMAL);
+    ShowWindow(window_, openMaximized_ ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    shown_ = true;
     SetForegroundWindow(window_);
     const HWND focus = GetFocus();
     if (!focus || !IsChild(window_, focus)) FocusFirst();
@@ -615,6 +659,7 @@ void FormWindow::Raise() {
     if (!window_) return;
     if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
     ShowWindow(window_, SW_SHOW);
+    shown_ = true;
     BringWindowToTop(window_);
     SetForegroundWindow(window_);
 }
@@ -688,17 +733,36 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_GETMINMAXINFO: {
             // A window of fixed size keeps it even where it is larger than
-            // the screen (a small screen at a high DPI).
+            // the screen (a small screen at a high DPI); a resizable one is
+            // never smaller than its form.
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
             const SIZE outer = OuterSize();
             limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, 2 * outer.cx);
             limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, 2 * outer.cy);
+            if (form_.resizable) {
+                const SIZE least = SmallestOuter();
+                limits->ptMinTrackSize = {least.cx, least.cy};
+            }
             return 0;
         }
+        case WM_SIZE:
+            OnSize(wParam);
+            break;
+        case WM_NOTIFY:
+            if (lParam) return OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
+            break;
+        case WM_CONTEXTMENU:
+            if (OnContextMenu(reinterpret_cast<HWND>(wParam),
+                              {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
+                return 0;
+            }
+            break;
         case WM_DPICHANGED:
             OnDpiChanged(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DESTROY:
+            // Closed by the user or by Exit: it opens here next time.
+            if (form_.remembersPlace && shown_) RememberPlace(form_.name, window_);
             for (const Built& b : built_) {
                 if (accessibility_) {
                     const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
@@ -1133,14 +1197,59 @@ LRESULT FormWindow::OnColour(UINT message, HDC dc, HWND control) {
 
 void FormWindow::OnDpiChanged(UINT dpi, const RECT* suggested) {
     if (!dpi) return;
+    const std::vector<HWND> atNewest = ListsAtNewest();
     dpi_ = dpi;
     // Fonts, places and the window's size again from the same twips.
     fonts_.Clear();
-    Layout();
-    if (suggested) {
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!form_.resizable || !suggested) {
+        Layout(false);
+        if (suggested) {
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        return;
     }
+    // The user's size as the system scales it for the new screen, never
+    // smaller than the form there.
+    for (const Built& b : built_) SetControlFont(b, true);
+    for (const Built& b : built_) {
+        if (b.spec->kind == ControlKind::Picture) LoadPicture(b);
+    }
+    const SIZE least = SmallestOuter();
+    SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                 std::max<LONG>(suggested->right - suggested->left, least.cx),
+                 std::max<LONG>(suggested->bottom - suggested->top, least.cy),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Arrange(atNewest);
+}
+
+void FormWindow::OnSize(WPARAM kind) {
+    if (!form_.resizable || kind == SIZE_MINIMIZED || built_.empty()) return;
+    Arrange(ListsAtNewest());
+}
+
+LRESULT FormWindow::OnNotify(const NMHDR& header, LPARAM lParam) {
+    const Built* b = FindById(static_cast<int>(header.idFrom));
+    if (!b || b->window != header.hwndFrom || !b->rows) return 0;
+    if (header.code == LVN_GETDISPINFOW) {
+        b->rows->GiveText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+    }
+    return 0;
+}
+
+bool FormWindow::OnContextMenu(HWND control, POINT at) {
+    const Built* b = FindByWindow(control);
+    if (!b || !b->rows || b->spec->contextMenu.empty()) return false;
+    if (at.x == -1 && at.y == -1) {
+        // From the keyboard: at the list's corner.
+        at = {0, 0};
+        ClientToScreen(control, &at);
+    }
+    const std::span<const ContextEntry> entries = b->spec->contextMenu;
+    if (const std::optional<std::size_t> chosen = RowList::ChooseFrom(entries, window_, at)) {
+        Hand(entries[*chosen].name, false);
+    }
+    return true;
 }
 
 void FormWindow::Hand(std::string_view control, bool change) {
@@ -1226,14 +1335,9 @@ HBRUSH FormWindow::Brush(COLORREF colour) {
 std::string FormWindow::Text(std::string_view control) const {
     const Built& b = Find(control);
     if (!b.window) return {};
-    if (b.spec->kind == ControlKind::ListBox) {
-        const auto index = SendMessageW(b.window, LB_GETCARETINDEX, 0, 0);
-        const auto length = SendMessageW(b.window, LB_GETTEXTLEN, index, 0);
-        if (index == LB_ERR || length == LB_ERR) return {};
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        SendMessageW(b.window, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(length));
-        return Utf8(text);
+    if (b.rows) {
+        const int row = RowList::Current(b.window);
+        return row < 0 ? std::string() : b.rows->Text(static_cast<std::size_t>(row));
     }
     if (b.spec->kind == ControlKind::List) {
         const auto index = SendMessageW(b.window, CB_GETCURSEL, 0, 0);
@@ -1357,17 +1461,7 @@ void FormWindow::SetChecked(std::string_view control, bool checked) {
 
 void FormWindow::SetEntries(std::string_view control, std::span<const std::string_view> entries) {
     const Built& b = Find(control);
-    if (b.window && b.spec->kind == ControlKind::ListBox) {
-        SendMessageW(b.window, WM_SETREDRAW, FALSE, 0);
-        SendMessageW(b.window, LB_RESETCONTENT, 0, 0);
-        for (std::string_view entry : entries) {
-            const std::wstring text = Wide(entry);
-            SendMessageW(b.window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        }
-        SendMessageW(b.window, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(b.window, nullptr, TRUE);
-        return;
-    }
+    if (b.rows) return b.rows->SetEntries(b.window, entries);
     if (!b.window || b.spec->kind != ControlKind::List) return;
     SendMessageW(b.window, CB_RESETCONTENT, 0, 0);
     for (std::string_view entry : entries) {
@@ -1378,13 +1472,17 @@ void FormWindow::SetEntries(std::string_view control, std::span<const std::strin
     if (!entries.empty()) SendMessageW(b.window, CB_SETCURSEL, 0, 0);
 }
 
+void FormWindow::SetRows(std::string_view control, std::size_t count, std::size_t kept,
+                         std::function<std::string(std::size_t)> row) {
+    const Built& b = Find(control);
+    if (!b.rows) return View::SetRows(control, count, kept, std::move(row));
+    // Also once the window has gone: the list lets go of row all the same.
+    b.rows->SetRows(b.window, count, kept, std::move(row));
+}
+
 int FormWindow::CurrentEntry(std::string_view control) const {
     const Built& b = Find(control);
-    if (b.window && b.spec->kind == ControlKind::ListBox) {
-        if (SendMessageW(b.window, LB_GETCOUNT, 0, 0) <= 0) return -1;
-        const auto index = SendMessageW(b.window, LB_GETCARETINDEX, 0, 0);
-        return index == LB_ERR ? -1 : static_cast<int>(index);
-    }
+    if (b.rows) return RowList::Current(b.window);
     if (!b.window || b.spec->kind != ControlKind::List) return -1;
     const auto index = SendMessageW(b.window, CB_GETCURSEL, 0, 0);
     return index == CB_ERR ? -1 : static_cast<int>(index);
@@ -1392,15 +1490,7 @@ int FormWindow::CurrentEntry(std::string_view control) const {
 
 void FormWindow::SetCurrentEntry(std::string_view control, int entry) {
     const Built& b = Find(control);
-    if (b.window && b.spec->kind == ControlKind::ListBox) {
-        // The current row alone is selected, and in view.
-        SendMessageW(b.window, LB_SETSEL, FALSE, -1);
-        if (entry >= 0) {
-            SendMessageW(b.window, LB_SETSEL, TRUE, entry);
-            SendMessageW(b.window, LB_SETCARETINDEX, static_cast<WPARAM>(entry), FALSE);
-        }
-        return;
-    }
+    if (b.rows) return RowList::SetCurrent(b.window, entry);
     if (b.window && b.spec->kind == ControlKind::List) {
         SendMessageW(b.window, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
     }
@@ -1408,35 +1498,17 @@ void FormWindow::SetCurrentEntry(std::string_view control, int entry) {
 
 std::vector<int> FormWindow::SelectedEntries(std::string_view control) const {
     const Built& b = Find(control);
-    if (!b.window || b.spec->kind != ControlKind::ListBox) return {};
-    const auto count = SendMessageW(b.window, LB_GETSELCOUNT, 0, 0);
-    if (count <= 0) return {};
-    std::vector<int> rows(static_cast<std::size_t>(count));
-    const auto got = SendMessageW(b.window, LB_GETSELITEMS, static_cast<WPARAM>(count),
-                                  reinterpret_cast<LPARAM>(rows.data()));
-    rows.resize(got == LB_ERR ? 0 : static_cast<std::size_t>(got));
-    return rows;
+    return b.rows ? RowList::Selected(b.window) : std::vector<int>();
 }
 
 void FormWindow::SelectEntries(std::string_view control, std::span<const int> rows) {
     const Built& b = Find(control);
-    if (!b.window || b.spec->kind != ControlKind::ListBox) return;
-    const auto count = SendMessageW(b.window, LB_GETCOUNT, 0, 0);
-    SendMessageW(b.window, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(b.window, LB_SETSEL, FALSE, -1);
-    for (int row : rows) {
-        if (row >= 0 && row < count) SendMessageW(b.window, LB_SETSEL, TRUE, row);
-    }
-    SendMessageW(b.window, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(b.window, nullptr, TRUE);
+    if (b.rows) RowList::Select(b.window, rows);
 }
 
 void FormWindow::ShowEntry(std::string_view control, int entry) {
     const Built& b = Find(control);
-    if (!b.window || b.spec->kind != ControlKind::ListBox || entry < 0) return;
-    // The row goes to the top, or as near as the list scrolls: the last row
-    // ends up at the bottom.
-    SendMessageW(b.window, LB_SETTOPINDEX, static_cast<WPARAM>(entry), 0);
+    if (b.rows) RowList::Show(b.window, entry);
 }
 
 int FormWindow::Position(std::string_view control) const {

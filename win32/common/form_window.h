@@ -1,6 +1,7 @@
 // A top-level window built from its form: its controls, menus, tooltips,
 // fonts and colours, its border and its place on the screen, laid out in
-// pixels of its own DPI and laid out again when that changes. It hands every
+// pixels of its own DPI and laid out again when that changes or, for a
+// resizable form, when the user changes its size. It hands every
 // user event to its presenter by the control's name and is the presenter's
 // View. The keys every window shares (Tab, Enter for the focused or the
 // default button, Esc for the cancel button, the arrows of a group of
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@
 #include "core/common/presenter.h"
 #include "core/common/view.h"
 #include "win32/common/fonts.h"
+#include "win32/common/row_list.h"
 
 struct IAccPropServices;
 
@@ -40,9 +43,11 @@ class FormWindow : public View {
         std::function<void()> releasable;
     };
 
-    // Builds the window, hidden. centreOver is the window a CentreOwner
-    // form opens over; it is not the owner, so the two stay independent.
-    FormWindow(const Form& form, HWND centreOver, Hooks hooks = {});
+    // Builds the window, hidden. opener is the window a CentreOwner or
+    // BesideOwner form opens over or beside; it is not the owner, so the two
+    // stay independent. A form that remembers its place opens where it last
+    // closed, where a screen still shows that place.
+    FormWindow(const Form& form, HWND opener, Hooks hooks = {});
     ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -70,6 +75,9 @@ class FormWindow : public View {
     static FormWindow* FromHandle(HWND window);
     // The control number of the window's announcer (see Announce).
     static constexpr int kAnnouncerId = 99;
+    // The commands of the menu entries, numbered from here in the order of
+    // the form's menus and their entries.
+    static constexpr UINT kFirstEntryCommand = 1000;
 
     // View.
     std::string Text(std::string_view control) const override;
@@ -86,6 +94,8 @@ class FormWindow : public View {
     bool Checked(std::string_view control) const override;
     void SetChecked(std::string_view control, bool checked) override;
     void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
+    void SetRows(std::string_view control, std::size_t count, std::size_t kept,
+                 std::function<std::string(std::size_t)> row) override;
     int CurrentEntry(std::string_view control) const override;
     void SetCurrentEntry(std::string_view control, int entry) override;
     std::vector<int> SelectedEntries(std::string_view control) const override;
@@ -118,6 +128,8 @@ class FormWindow : public View {
         bool light = false;
         std::wstring toolTip;
         std::string spoken;
+        // A list box's rows.
+        std::unique_ptr<RowList> rows;
     };
     struct Entry {
         const MenuEntry* spec = nullptr;
@@ -135,16 +147,27 @@ class FormWindow : public View {
 
     HMENU BuildMenus();
     void BuildControls();
-    // Places and fonts of every control, then the window's size; for a
-    // change of DPI. A fresh window is built in place at once.
-    void Layout();
+    // Fonts and places of every control, and the window's size where it is
+    // fixed or sizeToForm; for a change of DPI. A fresh window is built in
+    // place at once.
+    void Layout(bool sizeToForm);
+    // Every control at its place for the window's size, captions fitted;
+    // the lists in atNewest show their newest row whole again.
+    void Arrange(const std::vector<HWND>& atNewest);
+    // The lists that show their newest row whole now.
+    std::vector<HWND> ListsAtNewest() const;
     void SetControlFont(const Built& b, bool redraw);
     // Grows or shrinks the window until its client area has the form's
     // size: a menu bar can take two lines. True when the size changed.
     bool FitClientArea(SIZE outer);
-    POINT PlaceFor(SIZE outer, HWND centreOver) const;
-    void PlaceOnScreen(HWND centreOver);
+    POINT PlaceFor(SIZE outer, HWND opener) const;
+    void PlaceOnScreen(HWND opener);
+    // Where the form's window last closed, if it remembers its place.
+    void PlaceAsRemembered();
     SIZE OuterSize() const;
+    // The outer size whose client area is the form's: a resizable window's
+    // smallest.
+    SIZE SmallestOuter() const;
     RECT ControlRect(const Built& b) const;
     // A caption longer than its place grows to the left as far as its form
     // lets it (GrowLeft); true when it still had to be cut.
@@ -163,6 +186,10 @@ class FormWindow : public View {
     void OnNextControl(WPARAM wParam, LPARAM lParam);
     LRESULT OnColour(UINT message, HDC dc, HWND control);
     void OnDpiChanged(UINT dpi, const RECT* suggested);
+    void OnSize(WPARAM kind);
+    LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
+    // A list's own entries in its context menu; false where it has none.
+    bool OnContextMenu(HWND control, POINT at);
     // The focused push button looks like the default button, and Enter
     // presses it; elsewhere the form's default button is the default.
     void MarkDefault(const Built* focusedButton);
@@ -192,6 +219,11 @@ class FormWindow : public View {
     std::map<std::string, std::size_t, std::less<>> byName_;
     std::vector<Entry> entries_;
     std::optional<int> outerWidth_;  // twips, once the presenter has set it
+    // How much larger than its form the user has made a resizable window,
+    // in pixels.
+    SIZE grown_{0, 0};
+    bool shown_ = false;
+    bool openMaximized_ = false;
     HWND lastFocus_ = nullptr;
     FontSet fonts_;
     std::map<COLORREF, HBRUSH> brushes_;

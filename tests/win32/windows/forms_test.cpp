@@ -41,7 +41,7 @@ std::string NativeClass(ControlKind kind) {
         case ControlKind::ScrollBar:
             return "ScrollBar";
         case ControlKind::ListBox:
-            return "ListBox";
+            return "SysListView32";
         default:
             return "Static";
     }
@@ -58,6 +58,13 @@ RECT ExpectedPlace(const Form& form, const Control& c) {
         top += Pixels(frame->place.top, 96);
     }
     return {left, top, left + Pixels(c.place.width, 96), top + Pixels(c.place.height, 96)};
+}
+
+// Whether the control is enabled once its presenter has loaded: as the form
+// starts it, but Undo waits until there is something to bring back, and the
+// Tape of a test starts empty.
+bool EnabledOnceLoaded(const Control& c) {
+    return c.name == "TapeUndo" ? false : c.enabled;
 }
 
 std::string Name(const ::testing::TestParamInfo<WindowId>& info) {
@@ -80,7 +87,7 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
         EXPECT_EQ(ClassOf(control), NativeClass(c.kind));
         const DWORD style = Style(control);
         EXPECT_EQ((style & WS_VISIBLE) != 0, c.visible);
-        EXPECT_EQ((style & WS_DISABLED) == 0, c.enabled);
+        EXPECT_EQ((style & WS_DISABLED) == 0, EnabledOnceLoaded(c));
         EXPECT_EQ((style & WS_TABSTOP) != 0, c.tab != kNoTab && c.tabStop);
         EXPECT_EQ(ToolTipOf(window, control), c.toolTip);
 
@@ -197,7 +204,7 @@ TEST_P(Forms, TabFollowsTheTablesOrder) {
     HWND window = Open(GetParam());
     std::vector<std::pair<int, std::string>> stops;
     ForEachControl(form(), [&](const Control& c) {
-        if (c.tab != kNoTab && c.tabStop && c.visible && c.enabled) {
+        if (c.tab != kNoTab && c.tabStop && c.visible && EnabledOnceLoaded(c)) {
             stops.emplace_back(c.tab, c.name);
         }
     });
@@ -236,9 +243,10 @@ TEST_P(Forms, TheWindowHasTheTablesCaptionBorderSizeAndPlace) {
     EXPECT_EQ(client.bottom, Pixels(form().clientHeight, 96));
     const DWORD style = Style(window);
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-    // A fixed border: no maximise button, no resizing.
-    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-    EXPECT_FALSE(style & WS_THICKFRAME);
+    // A fixed border without a maximise button, unless the form lets the
+    // user make the window larger.
+    EXPECT_EQ((style & WS_MAXIMIZEBOX) != 0, form().resizable);
+    EXPECT_EQ((style & WS_THICKFRAME) != 0, form().resizable);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_EQ((style & WS_MINIMIZEBOX) != 0, form().kind == WindowKind::Main);
     EXPECT_EQ((exStyle & WS_EX_TOOLWINDOW) != 0, form().kind == WindowKind::Tool);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/app/main_form.h"
 #include "core/common/version.h"
 #include "win32/common/control_names.h"
+#include "win32/common/form_window.h"
 #include "win32/common/resources.h"
 #include "win32/common/wide_text.h"
 
@@ -97,6 +99,85 @@ TEST(Program, StartsWithMainAndEndsWithItsLastWindow) {
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
     EXPECT_EQ(code, 0u);
+}
+
+// The list's pixels as the screen shows them, row by row.
+std::vector<COLORREF> Pixels(HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(width) * height);
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ was = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    SelectObject(copy, was);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    GetDIBits(copy, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The command of the menu entry of that name in Main's menus.
+UINT MainCommand(std::string_view name) {
+    UINT command = FormWindow::kFirstEntryCommand;
+    for (const Menu& menu : MainForm().menus) {
+        for (const MenuEntry& entry : menu.entries) {
+            if (entry.name == name) return command;
+            ++command;
+        }
+    }
+    return 0;
+}
+
+// The Tape's list at its end, made taller from outside as the system's
+// sizing does it: it scrolls back to fill its new rows, and what it shows
+// is what it shows when drawn afresh, no row left as it was drawn before.
+TEST(Program, TheTapeGrownFromOutsideShowsItsRowsAfresh) {
+    std::wstring command = L"\"" + ProgramPath() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    Started started;
+    PROCESS_INFORMATION& process = started.process;
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process));
+    CloseHandle(process.hThread);
+    HWND main = WaitForWindow(process.dwProcessId, "Main");
+    ASSERT_TRUE(main);
+    HWND hours = FindNamedChild(main, "Display(0)");
+    for (int i = 1; i <= 60; ++i) {
+        const std::wstring text = std::to_wstring(i);
+        SendMessageW(hours, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageW(FindNamedChild(main, "Command1"), BM_CLICK, 0, 0);
+        SendMessageW(FindNamedChild(main, "Command5"), BM_CLICK, 0, 0);
+    }
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(MainCommand("TapeItem"), 0), 0);
+    HWND tape = WaitForWindow(process.dwProcessId, "Tape");
+    ASSERT_TRUE(tape);
+    HWND list = FindNamedChild(tape, "TapeList");
+    ASSERT_TRUE(list);
+    Sleep(500);
+    SetWindowPos(tape, nullptr, 40, 40, 700, 900, SWP_NOZORDER);
+    Sleep(500);
+    const std::vector<COLORREF> grown = Pixels(list);
+    InvalidateRect(list, nullptr, TRUE);
+    Sleep(500);
+    EXPECT_TRUE(grown == Pixels(list)) << "rows drawn before the list scrolled still show";
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    PostMessageW(tape, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
 }
 
 TEST(Program, CarriesItsVersionIconAndManifest) {

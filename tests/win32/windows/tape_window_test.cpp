@@ -1,8 +1,22 @@
 // The Tape window on Windows: opened from Main's Options menu, it takes each
 // result of the calculator as a row, Delete removes the selected one, and
-// Save As writes the whole Tape where the user says in the system's box.
+// Save As writes the whole Tape where the user says in the system's box. Its
+// list asks for the rows it shows only, however long the Tape; the keys of
+// the form work on it; Enter on a question keeps the Tape.
+// windows.h first: the other system headers build on it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shlobj.h>
+#include <knownfolders.h>
+// clang-format on
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,21 +27,69 @@ namespace tempovex::testing {
 namespace {
 
 int Rows(HWND list) {
-    return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
 }
 
+// The row's text as the list view gives it to a screen reader or any other
+// program that asks.
 std::string Row(HWND list, int row) {
-    const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
-    if (length < 0) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    std::string narrow;
-    for (wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
-    return narrow;
+    wchar_t text[512]{};
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.pszText = text;
+    item.cchTextMax = 512;
+    const auto length = SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                                     reinterpret_cast<LPARAM>(&item));
+    return Utf8(std::wstring_view(text, static_cast<std::size_t>(std::max<LRESULT>(0, length))));
 }
 
-class TapeRows : public WindowTest {};
+void SetSelected(HWND list, int row, bool selected) {
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED;
+    item.state = selected ? LVIS_SELECTED : 0;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+}
+
+// The rows a list asks a row function for, in the order asked.
+struct AskedRows {
+    std::vector<std::size_t> rows;
+    std::function<std::string(std::size_t)> Function() {
+        return [this](std::size_t row) {
+            rows.push_back(row);
+            return "Row " + std::to_string(row);
+        };
+    }
+};
+
+// Draws what waits to be drawn, as the screen would.
+void Draw(HWND list) {
+    UpdateWindow(list);
+    Pump();
+}
+
+// The first row in view and the last, the partly shown one below included.
+std::pair<std::size_t, std::size_t> InView(HWND list) {
+    const auto top = static_cast<std::size_t>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+    const auto page = static_cast<std::size_t>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    return {top, top + page};
+}
+
+int SelectedCount(HWND list) {
+    return static_cast<int>(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = Utf8(wide);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
 
 HWND OpenTape(Win32Desktop& desktop, HWND main) {
     Choose(main, desktop.Window(WindowId::Main)->EntryCommand("TapeItem"));
@@ -35,6 +97,23 @@ HWND OpenTape(Win32Desktop& desktop, HWND main) {
     FormWindow* tape = desktop.Window(WindowId::Tape);
     return tape ? tape->Handle() : nullptr;
 }
+
+class TapeRows : public WindowTest {
+  protected:
+    // Main, and the Tape opened from it.
+    void OpenBoth() {
+        main = Open(WindowId::Main);
+        ASSERT_NE(main, nullptr);
+        tape = OpenTape(desktop, main);
+        ASSERT_NE(tape, nullptr);
+        list = Find(tape, "TapeList");
+    }
+    View& TapeView() { return *desktop.Window(WindowId::Tape); }
+
+    HWND main = nullptr;
+    HWND tape = nullptr;
+    HWND list = nullptr;
+};
 
 // 1:30:00 + 0:45:30 = 2:15:30, as a user adds two times.
 const std::vector<std::string> kOneSum = {"Display(0):1",  "Display(1):30", "Display(2):0",
@@ -55,8 +134,8 @@ TEST_F(TapeRows, AResultIsARowAndDeleteRemovesTheSelectedOne) {
     ASSERT_EQ(Rows(list), 1);
     EXPECT_NE(Row(list, 0).find("2:15:30"), std::string::npos) << Row(list, 0);
 
-    SendMessageW(list, LB_SETSEL, FALSE, -1);
-    SendMessageW(list, LB_SETSEL, TRUE, 0);
+    SetSelected(list, -1, false);
+    SetSelected(list, 0, true);
     Click(Find(tape, "TapeDelete"));
     Pump();
     EXPECT_EQ(Rows(list), 0);
@@ -105,6 +184,207 @@ TEST_F(TapeRows, SaveAsWritesTheTapeWhereTheUserSays) {
     CloseHandle(file);
     // The header, then the one row with its duration in seconds.
     EXPECT_NE(std::string(bytes, read).find("8130"), std::string::npos) << bytes;
+}
+
+// A Tape of 100,000 entries: the list asks for the rows it shows, when it
+// opens at its end and when one more comes, never for the others.
+TEST_F(TapeRows, AHundredThousandRowsAskOnlyForTheRowsInView) {
+    OpenBoth();
+    Draw(list);
+    AskedRows opening;
+    TapeView().SetRows("TapeList", 100000, 0, opening.Function());
+    TapeView().ShowEntry("TapeList", 99999);
+    Draw(list);
+    const auto [top, bottom] = InView(list);
+    EXPECT_EQ(bottom, 99999u + 1);
+    ASSERT_FALSE(opening.rows.empty());
+    for (std::size_t row : opening.rows) {
+        EXPECT_TRUE(row >= top && row <= bottom) << "asked for row " << row;
+    }
+    EXPECT_LE(opening.rows.size(), 2 * (bottom - top + 1));
+
+    AskedRows adding;
+    TapeView().SetRows("TapeList", 100001, 100000, adding.Function());
+    TapeView().ShowEntry("TapeList", 100000);
+    Draw(list);
+    EXPECT_EQ(Rows(list), 100001);
+    const auto [newTop, newBottom] = InView(list);
+    EXPECT_EQ(newTop, top + 1);
+    ASSERT_FALSE(adding.rows.empty());
+    for (std::size_t row : adding.rows) {
+        EXPECT_TRUE(row >= newTop && row <= newBottom) << "asked for row " << row;
+    }
+    // The rows already drawn are not drawn again: the list scrolled them.
+    EXPECT_LE(adding.rows.size(), 2u) << adding.rows.size() << " rows drawn again";
+    EXPECT_EQ(Row(list, 100000), "Row 100000");
+}
+
+// Once a list has another row function, or none, the old one is never
+// called again, however the list is drawn or read; SetEntries fills the
+// same list.
+TEST_F(TapeRows, AListNeverAsksARowFunctionItHasLetGo) {
+    OpenBoth();
+    AskedRows first;
+    AskedRows second;
+    TapeView().SetRows("TapeList", 50, 0, first.Function());
+    Draw(list);
+    TapeView().SetRows("TapeList", 51, 50, second.Function());
+    first.rows.clear();
+    InvalidateRect(list, nullptr, TRUE);
+    Draw(list);
+    EXPECT_EQ(Row(list, 3), "Row 3");
+    EXPECT_TRUE(first.rows.empty());
+    EXPECT_FALSE(second.rows.empty());
+
+    TapeView().SetRows("TapeList", 0, 0, {});
+    second.rows.clear();
+    InvalidateRect(list, nullptr, TRUE);
+    Draw(list);
+    EXPECT_EQ(Rows(list), 0);
+    EXPECT_EQ(Row(list, 3), "");
+    EXPECT_TRUE(second.rows.empty());
+
+    const std::vector<std::string_view> entries = {"one", "two"};
+    TapeView().SetEntries("TapeList", entries);
+    Draw(list);
+    EXPECT_EQ(Rows(list), 2);
+    EXPECT_EQ(Row(list, 1), "two");
+    TapeView().SetCurrentEntry("TapeList", 1);
+    EXPECT_EQ(TapeView().Text("TapeList"), "two");
+    EXPECT_EQ(TapeView().SelectedEntries("TapeList"), std::vector<int>{1});
+}
+
+// Ctrl+A, Ctrl+C and Delete as the form binds them, wherever the focus is
+// in the window.
+TEST_F(TapeRows, TheFormsKeysWorkOnTheList) {
+    OpenBoth();
+    Do(main, kOneSum);
+    Do(main, kOneSum);
+    Pump();
+    ASSERT_EQ(Rows(list), 2);
+    SetFocus(list);
+    Press(list, 'A', false, true);
+    EXPECT_EQ(SelectedCount(list), 2);
+    EXPECT_EQ(TapeView().SelectedEntries("TapeList"), (std::vector<int>{0, 1}));
+    Press(list, 'C', false, true);
+    const std::string copied = ClipboardText();
+    EXPECT_EQ(copied, Row(list, 0) + "\n" + Row(list, 1));
+
+    SetSelected(list, -1, false);
+    SetSelected(list, 1, true);
+    Press(Find(tape, "TapeCopy"), VK_DELETE);
+    EXPECT_EQ(Rows(list), 1);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The questions before a Clear and before deleting more than one entry
+// have Cancel as their default: Enter on the real box keeps every entry.
+TEST_F(TapeRows, EnterOnTheQuestionKeepsTheTape) {
+    struct Case {
+        const char* button;
+        std::vector<int> selected;
+    };
+    const Case cases[] = {{"TapeClear", {}}, {"TapeDelete", {0, 1}}};
+    OpenBoth();
+    Do(main, kOneSum);
+    Do(main, kOneSum);
+    Pump();
+    ASSERT_EQ(Rows(list), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SetSelected(list, -1, false);
+        for (int row : c.selected) SetSelected(list, row, true);
+        Boxes().AnswerWith(BoxAnswer::Enter);
+        Click(Find(tape, c.button));
+        Pump();
+        Boxes().AnswerWith(BoxAnswer::Ok);
+        const std::vector<SeenBox> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Tape");
+        EXPECT_EQ(boxes[0].buttons, (std::vector<std::string>{"OK", "Cancel"}));
+        EXPECT_EQ(Rows(list), 2);
+    }
+}
+
+// The real Save As box offers the Tape's own CSV first and the one for
+// this computer's spreadsheet, and starts in the user's documents.
+TEST_F(TapeRows, SaveAsOffersBothTypesAndStartsInTheDocuments) {
+    OpenBoth();
+    Do(main, kOneSum);
+    Pump();
+    std::vector<std::string> types;
+    std::wstring folder;
+    Boxes().OnBox([&types, &folder](const SeenBox& box) {
+        if (box.title != "Save Tape As") return;
+        HWND dialog = FindWindowW(L"#32770", L"Save Tape As");
+        // The box's list of types: the combo box numbered 1136.
+        HWND list = GetDlgItem(dialog, 1136);
+        const auto count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            wchar_t text[256]{};
+            if (SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < 256) {
+                SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                             reinterpret_cast<LPARAM>(text));
+            }
+            types.push_back(Utf8(text));
+        }
+        wchar_t path[MAX_PATH]{};
+        if (SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(path)) > 0) {
+            folder = path;
+        }
+    });
+    Boxes().AnswerWith(BoxAnswer::Cancel);
+    Click(Find(tape, "TapeSave"));
+    Pump();
+    Boxes().OnBox({});
+    Boxes().AnswerWith(BoxAnswer::Ok);
+
+    const std::vector<SeenBox> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(types, (std::vector<std::string>{"CSV (*.csv)",
+                                               "CSV for this computer's spreadsheet (*.csv)"}));
+    PWSTR documents = nullptr;
+    ASSERT_TRUE(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents)));
+    EXPECT_EQ(Utf8(folder), Utf8(documents));
+    CoTaskMemFree(documents);
+}
+
+// Whatever the window's size or DPI, a list that showed its newest row
+// shows it whole: a list made shorter would otherwise hide its end.
+TEST_F(TapeRows, TheNewestRowStaysWholeInViewAsTheWindowChanges) {
+    OpenBoth();
+    AskedRows rows;
+    TapeView().SetRows("TapeList", 60, 0, rows.Function());
+    TapeView().ShowEntry("TapeList", 59);
+    Draw(list);
+    const auto newestWhole = [this] {
+        RECT row{};
+        row.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETITEMRECT, 59, reinterpret_cast<LPARAM>(&row));
+        RECT client{};
+        GetClientRect(list, &client);
+        return row.top >= 0 && row.bottom <= client.bottom;
+    };
+    ASSERT_TRUE(newestWhole());
+    RECT opened{};
+    GetWindowRect(tape, &opened);
+    const auto resize = [this](int width, int height) {
+        SetWindowPos(tape, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+        Draw(list);
+    };
+    const int width = opened.right - opened.left;
+    const int height = opened.bottom - opened.top;
+    resize(width, height + 600);
+    EXPECT_TRUE(newestWhole()) << "grown";
+    resize(width, height);
+    EXPECT_TRUE(newestWhole()) << "back to its smallest";
+    for (const UINT dpi : {144u, 96u}) {
+        RECT r{};
+        GetWindowRect(tape, &r);
+        SendMessageW(tape, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        Draw(list);
+        EXPECT_TRUE(newestWhole()) << dpi << " DPI";
+    }
 }
 
 }  // namespace

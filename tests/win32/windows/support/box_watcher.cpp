@@ -73,6 +73,11 @@ void BoxWatcher::OnBox(std::function<void(const SeenBox&)> inspect) {
     inspect_ = std::move(inspect);
 }
 
+void BoxWatcher::AnswerWith(BoxAnswer answer) {
+    const std::lock_guard lock(mutex_);
+    answer_ = answer;
+}
+
 std::vector<SeenBox> BoxWatcher::Take() {
     const std::lock_guard lock(mutex_);
     std::vector<SeenBox> out;
@@ -99,20 +104,27 @@ void BoxWatcher::Close(HWND box) {
     seen.icon = IconOf(parts.icon);
     for (HWND button : parts.buttons) seen.buttons.push_back(WithoutAmpersands(Text(button)));
     std::function<void(const SeenBox&)> inspect;
+    BoxAnswer answer = BoxAnswer::Ok;
     {
         const std::lock_guard lock(mutex_);
         inspect = inspect_;
+        answer = answer_;
     }
     if (inspect) inspect(seen);
     {
         const std::lock_guard lock(mutex_);
         seen_.push_back(seen);
     }
-    // OK as the user presses it; a box without OK is closed all the same,
-    // so that no test hangs.
-    HWND ok = GetDlgItem(box, IDOK);
-    if (ok) {
-        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    // The button as the user clicks it; Enter goes through the box's own
+    // dialog manager, to the button that is the default. A box without the
+    // button is closed all the same, so that no test hangs.
+    const int id = answer == BoxAnswer::Cancel ? IDCANCEL : IDOK;
+    HWND button = GetDlgItem(box, id);
+    if (answer == BoxAnswer::Enter) {
+        PostMessageW(box, WM_KEYDOWN, VK_RETURN, 1);
+        PostMessageW(box, WM_KEYUP, VK_RETURN, 1 | (1u << 30) | (1u << 31));
+    } else if (button) {
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     } else {
         PostMessageW(box, WM_CLOSE, 0, 0);
     }

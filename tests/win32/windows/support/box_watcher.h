@@ -19,6 +19,10 @@ namespace tempovex::testing {
 
 enum class SeenIcon { None, Warning, Question, Other };
 
+// How the watcher closes a box: its OK button, or Enter as the user presses
+// it (the default button takes it), or its Cancel button.
+enum class BoxAnswer { Ok, Enter, Cancel };
+
 struct SeenBox {
     std::string title;
     std::string text;
@@ -37,6 +41,8 @@ class BoxWatcher {
     // is closed: the place to look at the window behind it. It may only
     // read the window through messages.
     void OnBox(std::function<void(const SeenBox&)> inspect);
+    // How the boxes from now on are closed; OK until said otherwise.
+    void AnswerWith(BoxAnswer answer);
     // The boxes seen so far, emptied by the call.
     std::vector<SeenBox> Take();
 
@@ -47,6 +53,7 @@ class BoxWatcher {
     std::mutex mutex_;
     std::vector<SeenBox> seen_;
     std::function<void(const SeenBox&)> inspect_;
+    BoxAnswer answer_ = BoxAnswer::Ok;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

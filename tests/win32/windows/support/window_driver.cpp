@@ -84,11 +84,13 @@ void Choose(HWND window, UINT command) {
     Pump();
 }
 
-void Press(HWND target, UINT key, bool shift) {
+void Press(HWND target, UINT key, bool shift, bool ctrl) {
     BYTE keys[256]{};
     GetKeyboardState(keys);
     const BYTE oldShift = keys[VK_SHIFT];
+    const BYTE oldCtrl = keys[VK_CONTROL];
     if (shift) keys[VK_SHIFT] = 0x80;
+    if (ctrl) keys[VK_CONTROL] = 0x80;
     SetKeyboardState(keys);
     const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
     PostMessageW(target, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16));
@@ -96,6 +98,7 @@ void Press(HWND target, UINT key, bool shift) {
                  1 | (static_cast<LPARAM>(scan) << 16) | (1LL << 30) | (1LL << 31));
     Pump();
     keys[VK_SHIFT] = oldShift;
+    keys[VK_CONTROL] = oldCtrl;
     SetKeyboardState(keys);
 }
 

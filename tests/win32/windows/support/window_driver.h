@@ -28,7 +28,7 @@ void Click(HWND button);
 void Choose(HWND window, UINT command);
 // Posts the key's down and up to target and lets the message loop take
 // them, so the dialog manager sees them as it sees the user's.
-void Press(HWND target, UINT key, bool shift = false);
+void Press(HWND target, UINT key, bool shift = false, bool ctrl = false);
 // Handles every waiting message; false once the program's quit message
 // came.
 bool Pump();

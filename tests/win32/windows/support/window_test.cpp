@@ -1,6 +1,13 @@
 #include "tests/win32/windows/support/window_test.h"
 
+#include "win32/common/window_place.h"
+
 namespace tempovex::testing {
+
+ForgottenPlaces::ForgottenPlaces() {
+    // Only under the tests' own wine prefix: the key is the program's own.
+    RegDeleteTreeW(HKEY_CURRENT_USER, kPlacesKey);
+}
 
 HWND WindowTest::Open(WindowId id) {
     if (!desktop.windows().IsOpen(id)) desktop.windows().Open(id);
@@ -13,6 +20,7 @@ void WindowTest::TearDown() {
     desktop.Quit();
     Pump();
     Boxes().OnBox({});
+    Boxes().AnswerWith(BoxAnswer::Ok);
     for (const SeenBox& box : Boxes().Take()) {
         ADD_FAILURE() << "a box nobody expected: \"" << box.title << "\": \"" << box.text << "\"";
     }

@@ -1,6 +1,7 @@
 // The fixture of every window test: a fresh window set on a system held in
-// memory and an empty Tape of its own, the windows opened through it as the program opens them, and
-// at the end every window closed and no message box left that the test did not take.
+// memory and an empty Tape of its own, no window's remembered place, the
+// windows opened through it as the program opens them, and at the end every
+// window closed and no message box left that the test did not take.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,12 @@
 
 namespace tempovex::testing {
 
+// Forgets every window's remembered place, so that each test's windows
+// open where their forms say, whatever an earlier test left.
+struct ForgottenPlaces {
+    ForgottenPlaces();
+};
+
 class WindowTest : public ::testing::Test {
   protected:
     // Opens the window (or raises it) and returns its handle.
@@ -25,6 +32,7 @@ class WindowTest : public ::testing::Test {
 
     void TearDown() override;
 
+    ForgottenPlaces places;
     MemorySystem system;
     bool lastClosed = false;
     FreshFolder data;

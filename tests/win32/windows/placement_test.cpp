@@ -1,0 +1,222 @@
+// Where the Tape opens: beside Main where the screen has room, on the
+// right first, else over it, always whole on the screen; and, once it has
+// closed, where it closed and at the size it had, unless no screen shows
+// that place or what is kept is not a place.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/win32/windows/support/window_test.h"
+#include "win32/common/window_place.h"
+
+namespace tempovex::testing {
+namespace {
+
+constexpr wchar_t kTapeKey[] = L"Software\\Tempovex\\Windows\\Tape";
+
+RECT RectOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+RECT WorkArea(HWND window) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+    return info.rcWork;
+}
+
+bool Same(RECT a, RECT b) {
+    return EqualRect(&a, &b) != FALSE;
+}
+
+bool Whole(RECT r, RECT work) {
+    return r.left >= work.left && r.top >= work.top && r.right <= work.right &&
+           r.bottom <= work.bottom;
+}
+
+// A value under the Tape's key, as another program or an older copy may
+// have left it.
+void Keep(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTapeKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+}
+
+void KeepNumbers(const std::array<LONG, 5>& numbers) {
+    const wchar_t* names[] = {L"Left", L"Top", L"Right", L"Bottom", L"Maximized"};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto value = static_cast<DWORD>(numbers[i]);
+        Keep(names[i], REG_DWORD, &value, sizeof value);
+    }
+}
+
+class Placement : public WindowTest {
+  protected:
+    // Main in its narrow form, which leaves room for the Tape on either
+    // side of it on the tests' screen.
+    void SetUp() override {
+        main = Open(WindowId::Main);
+        Choose(main, desktop.Window(WindowId::Main)->EntryCommand("HFCItem"));
+    }
+    void MoveMain(int left, int top) {
+        SetWindowPos(main, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Pump();
+    }
+    HWND OpenTape() {
+        Choose(main, desktop.Window(WindowId::Main)->EntryCommand("TapeItem"));
+        Pump();
+        FormWindow* tape = desktop.Window(WindowId::Tape);
+        return tape ? tape->Handle() : nullptr;
+    }
+    void CloseTape(HWND tape) {
+        SendMessageW(tape, WM_CLOSE, 0, 0);
+        Pump();
+        ASSERT_EQ(desktop.Window(WindowId::Tape), nullptr);
+    }
+
+    HWND main = nullptr;
+};
+
+TEST_F(Placement, TheTapeOpensBesideMainWhereTheScreenHasRoom) {
+    enum class Side { Right, Left, Over };
+    struct Case {
+        const char* what;
+        int mainLeft;  // from the work area's left; negative: from its right
+        int mainTop;
+        Side side;
+    };
+    const Case cases[] = {
+        {"Main at the left edge", 0, 100, Side::Right},
+        {"Main at the right edge", -1, 100, Side::Left},
+        {"Main in the middle", 484, 100, Side::Over},
+        {"Main low on the screen", 0, 900, Side::Right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgottenPlaces forgotten;
+        const RECT work = WorkArea(main);
+        const RECT mainRect = RectOf(main);
+        const int mainWidth = mainRect.right - mainRect.left;
+        MoveMain(c.mainLeft >= 0 ? work.left + c.mainLeft : work.right - mainWidth, c.mainTop);
+        const RECT opener = RectOf(main);
+        HWND tape = OpenTape();
+        ASSERT_NE(tape, nullptr);
+        const RECT r = RectOf(tape);
+        EXPECT_TRUE(Whole(r, work));
+        switch (c.side) {
+            case Side::Right:
+                EXPECT_EQ(r.left, opener.right);
+                break;
+            case Side::Left:
+                EXPECT_EQ(r.right, opener.left);
+                break;
+            case Side::Over:
+                EXPECT_LE(std::abs((r.left + r.right) - (opener.left + opener.right)), 1);
+                break;
+        }
+        // The tops aligned, unless that would put the Tape's foot below
+        // the screen.
+        if (r.bottom < work.bottom && c.side != Side::Over) {
+            EXPECT_EQ(r.top, opener.top);
+        }
+        if (c.mainTop == 900) {
+            EXPECT_EQ(r.bottom, work.bottom);
+        }
+        CloseTape(tape);
+    }
+}
+
+TEST_F(Placement, TheTapeOpensWhereAndAsLargeAsItClosed) {
+    MoveMain(0, 100);
+    HWND tape = OpenTape();
+    ASSERT_NE(tape, nullptr);
+    const RECT opened = RectOf(tape);
+    const RECT moved{120, 90, 120 + (opened.right - opened.left) + 140,
+                     90 + (opened.bottom - opened.top) + 70};
+    SetWindowPos(tape, nullptr, moved.left, moved.top, moved.right - moved.left,
+                 moved.bottom - moved.top, SWP_NOZORDER);
+    Pump();
+    CloseTape(tape);
+    const std::optional<RememberedPlace> kept = RememberedPlaceOf("Tape");
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->maximized);
+
+    tape = OpenTape();
+    ASSERT_NE(tape, nullptr);
+    EXPECT_TRUE(Same(moved, RectOf(tape)));
+    // Maximised, it opens maximised, and comes back to the same place when
+    // restored.
+    ShowWindow(tape, SW_MAXIMIZE);
+    Pump();
+    CloseTape(tape);
+    tape = OpenTape();
+    ASSERT_NE(tape, nullptr);
+    EXPECT_TRUE(IsZoomed(tape));
+    ShowWindow(tape, SW_RESTORE);
+    Pump();
+    EXPECT_TRUE(Same(moved, RectOf(tape)));
+}
+
+TEST_F(Placement, AKeptPlaceNoScreenShowsOrThatIsNoPlaceIsPassedBy) {
+    struct Case {
+        const char* what;
+        void (*keep)();
+    };
+    const Case cases[] = {
+        {"off every screen",
+         [] {
+             KeepNumbers({-30000, -30000, -29300, -29600, 0});
+         }},
+        {"right of left",
+         [] {
+             KeepNumbers({700, 100, 100, 500, 0});
+         }},
+        {"larger than any screen",
+         [] {
+             KeepNumbers({0, 0, 900000, 900000, 0});
+         }},
+        {"a value missing",
+         [] {
+             const DWORD left = 100;
+             Keep(L"Left", REG_DWORD, &left, sizeof left);
+         }},
+        {"a value of another type",
+         [] {
+             KeepNumbers({100, 100, 800, 600, 0});
+             Keep(L"Top", REG_SZ, L"100", 8);
+         }},
+        {"a value of another size",
+         [] {
+             KeepNumbers({100, 100, 800, 600, 0});
+             const unsigned long long wide = 100;
+             Keep(L"Right", REG_BINARY, &wide, sizeof wide);
+         }},
+    };
+    MoveMain(0, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgottenPlaces forgotten;
+        c.keep();
+        HWND tape = OpenTape();
+        ASSERT_NE(tape, nullptr);
+        // Beside Main, as the form says, and as large as the form.
+        const RECT r = RectOf(tape);
+        EXPECT_EQ(r.left, RectOf(main).right);
+        EXPECT_EQ(r.top, RectOf(main).top);
+        RECT client{};
+        GetClientRect(tape, &client);
+        EXPECT_EQ(client.right, 640);
+        CloseTape(tape);
+    }
+}
+
+}  // namespace
+}  // namespace tempovex::testing

@@ -36,13 +36,13 @@ POINT CentredOver(RECT around, SIZE outer, RECT work) {
 }
 
 POINT BesideOwner(RECT opener, SIZE outer, RECT work) {
-    if (opener.right + outer.cx <= work.right) {
-        return KeptWhole({opener.right, opener.top}, outer, work);
-    }
-    if (opener.left - outer.cx >= work.left) {
-        return KeptWhole({opener.left - outer.cx, opener.top}, outer, work);
-    }
-    return CentredOver(opener, outer, work);
+    const auto screen = [](const RECT& r) {
+        return ScreenRect{static_cast<int>(r.left), static_cast<int>(r.top),
+                          static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)};
+    };
+    const ScreenRect place = PlaceBeside(screen(opener), static_cast<int>(outer.cx),
+                                         static_cast<int>(outer.cy), screen(work));
+    return {place.left, place.top};
 }
 
 POINT OpeningPlace(Placement placement, HWND opener, SIZE outer) {

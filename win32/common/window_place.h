@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/common/form.h"
+#include "core/common/window_place.h"
 
 namespace tempovex {
 
@@ -22,8 +23,9 @@ inline constexpr wchar_t kPlacesKey[] = L"Software\\Tempovex\\Windows";
 POINT KeptWhole(POINT corner, SIZE outer, RECT work);
 // Centred over around, kept whole in work.
 POINT CentredOver(RECT around, SIZE outer, RECT work);
-// On the right of opener, the tops aligned, where work has room for it;
-// else on its left; else centred over it; kept whole in work.
+// Beside opener by the core's rule (core/common/window_place.h): on the
+// right where work has room for it, else on its left, else on the side
+// with more room, moved in only as far as it must; kept whole in work.
 POINT BesideOwner(RECT opener, SIZE outer, RECT work);
 
 // Where a window of size outer opens by the placement: on its opener's

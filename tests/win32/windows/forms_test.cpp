@@ -61,10 +61,9 @@ RECT ExpectedPlace(const Form& form, const Control& c) {
 }
 
 // Whether the control is enabled once its presenter has loaded: as the form
-// starts it, but Undo waits until there is something to bring back, and the
-// Tape of a test starts empty.
+// starts it.
 bool EnabledOnceLoaded(const Control& c) {
-    return c.name == "TapeUndo" ? false : c.enabled;
+    return c.enabled;
 }
 
 std::string Name(const ::testing::TestParamInfo<WindowId>& info) {

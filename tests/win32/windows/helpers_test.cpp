@@ -90,7 +90,8 @@ TEST(Helpers, AWindowOpensBesideItsOpenerWhereTheScreenHasRoom) {
         {"room on the right", {0, 100, 500, 500}, {600, 400}, screen, {500, 100}},
         {"just room on the right", {0, 0, 680, 300}, {600, 400}, screen, {680, 0}},
         {"room on the left only", {700, 100, 1200, 500}, {600, 400}, screen, {100, 100}},
-        {"room on neither side", {300, 100, 1000, 500}, {600, 400}, screen, {350, 100}},
+        // On the side with more room (the left), moved in to the edge.
+        {"room on neither side", {300, 100, 1000, 500}, {600, 400}, screen, {0, 100}},
         {"opener low on the screen", {0, 800, 500, 1000}, {600, 400}, screen, {500, 624}},
         {"opener above the screen's top", {0, -50, 500, 300}, {600, 400}, screen, {500, 0}},
         {"larger than the screen", {0, 0, 500, 500}, {1400, 1100}, screen, {0, 0}},
@@ -103,7 +104,7 @@ TEST(Helpers, AWindowOpensBesideItsOpenerWhereTheScreenHasRoom) {
          {-1000, 100, -500, 500},
          {600, 400},
          leftScreen,
-         {-1050, 100}},
+         {-600, 100}},
     };
     for (const Case& c : cases) {
         const POINT at = BesideOwner(c.opener, c.outer, c.work);

@@ -86,7 +86,7 @@ class Placement : public WindowTest {
 };
 
 TEST_F(Placement, TheTapeOpensBesideMainWhereTheScreenHasRoom) {
-    enum class Side { Right, Left, Over };
+    enum class Side { Right, Left, Edge };
     struct Case {
         const char* what;
         int mainLeft;  // from the work area's left; negative: from its right
@@ -96,7 +96,7 @@ TEST_F(Placement, TheTapeOpensBesideMainWhereTheScreenHasRoom) {
     const Case cases[] = {
         {"Main at the left edge", 0, 100, Side::Right},
         {"Main at the right edge", -1, 100, Side::Left},
-        {"Main in the middle", 484, 100, Side::Over},
+        {"Main in the middle", 484, 100, Side::Edge},
         {"Main low on the screen", 0, 900, Side::Right},
     };
     for (const Case& c : cases) {
@@ -118,13 +118,16 @@ TEST_F(Placement, TheTapeOpensBesideMainWhereTheScreenHasRoom) {
             case Side::Left:
                 EXPECT_EQ(r.right, opener.left);
                 break;
-            case Side::Over:
-                EXPECT_LE(std::abs((r.left + r.right) - (opener.left + opener.right)), 1);
+            case Side::Edge:
+                // Room on neither side: at the screen's edge on the side
+                // with more room, over as little of Main as it can.
+                EXPECT_TRUE(r.left == work.left || r.right == work.right);
+                EXPECT_GT(std::max(opener.left - work.left, work.right - opener.right), 0);
                 break;
         }
         // The tops aligned, unless that would put the Tape's foot below
         // the screen.
-        if (r.bottom < work.bottom && c.side != Side::Over) {
+        if (r.bottom < work.bottom && c.side != Side::Edge) {
             EXPECT_EQ(r.top, opener.top);
         }
         if (c.mainTop == 900) {

@@ -251,10 +251,14 @@ TapeBook::FileRead TapeBook::ReadFile(bool locked) {
             read.ok = true;
             read.entries = std::move(reading.entries);
             if (!reading.damage.empty()) {
-                // Without the lock the good rows are shown, and the first
-                // write moves the file aside and writes them whole.
+                // Without the lock the good rows are shown, and the next
+                // write, a change's or the poll's, moves the file aside and
+                // writes them whole.
                 knownGood_ = false;
-                if (!locked) return read;
+                if (!locked) {
+                    restore_ = true;
+                    return read;
+                }
                 Damaged(
                     std::string(messages::kTapeLinesLeftOut) + "\n" + DamageLines(reading.damage),
                     true);

@@ -31,6 +31,12 @@ std::vector<TapeEntry> OnFile(const MemoryTapeFile& file) {
     return reading.entries;
 }
 
+std::vector<TapeEntry> Entries(int from, int count, double result = 1) {
+    std::vector<TapeEntry> entries;
+    for (int i = from; i < from + count; ++i) entries.push_back(Entry(i, result));
+    return entries;
+}
+
 struct CountingListener : TapeListener {
     int told = 0;
     void TapeChanged() override { ++told; }
@@ -166,6 +172,21 @@ TEST(TapeBook, DamageIsMovedOnlyUnderTheLock) {
     EXPECT_EQ(file.Aside().size(), 1u);
     EXPECT_TRUE(book.TakeNotice());
     EXPECT_EQ(OnFile(file), std::vector{Entry(1, 10)});
+
+    // With no change to write, the poll moves it once the lock is free, and
+    // the file is not read again and again meanwhile.
+    MemoryTapeFile idle;
+    std::string spoilt = TapeCsv(Entries(0, 2));
+    spoilt += "not,a,row\r\n";
+    idle.SetBytes(spoilt);
+    idle.HoldLockElsewhere(true);
+    TapeBook waiting(idle);
+    EXPECT_EQ(waiting.Entries(), Entries(0, 2));
+    idle.HoldLockElsewhere(false);
+    for (int i = 0; i < kTapeMostPolls && idle.Aside().empty(); ++i) waiting.Poll();
+    ASSERT_EQ(idle.Aside().size(), 1u);
+    EXPECT_EQ(idle.Aside().begin()->second, spoilt);
+    EXPECT_EQ(OnFile(idle), Entries(0, 2));
 }
 
 TEST(TapeBook, TwoCopiesOnOneFileKeepEachOthersEntries) {
@@ -208,12 +229,6 @@ TEST(TapeBook, AChangeThatCannotBeWrittenWaitsForTheNext) {
     book.Add(Entry(3, 3));
     EXPECT_FALSE(book.Unsaved());
     EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 1), Entry(2, 2), Entry(3, 3)}));
-}
-
-std::vector<TapeEntry> Entries(int from, int count, double result = 1) {
-    std::vector<TapeEntry> entries;
-    for (int i = from; i < from + count; ++i) entries.push_back(Entry(i, result));
-    return entries;
 }
 
 // Beyond the limit the oldest go to an archive beside the tape, whole and

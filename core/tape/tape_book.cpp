@@ -130,14 +130,8 @@ void TapeBook::Open(TapePrefetch prefetch) {
     if (opened_) return;
     opened_ = true;
     prefetch_ = std::move(prefetch);
-    // Results that came before the file was read are this copy's own
-    // changes, added to what the file holds.
-    const std::vector<TapeEntry> early = tape_.Clear();
-    tape_ = Tape{};
     OpenFile();
     prefetch_.reset();
-    tape_.Add(early);
-    if (!early.empty()) return Commit();
     Tell();
 }
 

@@ -62,7 +62,7 @@ class TapeBook {
   public:
     // Reads the file, at once or at Open, recovering what an earlier run
     // left unfinished; file must outlive the book. Until the file is read
-    // the Tape is empty and results wait in it to be written.
+    // the Tape is empty; a result that comes first opens it (Need).
     explicit TapeBook(TapeFile& file, std::size_t limit = kTapeLimit,
                       TapeStart when = TapeStart::Now);
 

@@ -9,18 +9,12 @@
 
 namespace tempovex {
 
-namespace {
-
-struct EntryHash {
-    std::size_t operator()(const TapeEntry& e) const {
-        const std::size_t a = std::hash<std::int64_t>{}(e.time);
-        const std::size_t b = std::hash<std::string>{}(e.operation);
-        const std::size_t c = std::hash<double>{}(e.result);
-        return a ^ (b * 31) ^ (c * 131);
-    }
-};
-
-}  // namespace
+std::size_t EntryHash::operator()(const TapeEntry& e) const {
+    const std::size_t a = std::hash<std::int64_t>{}(e.time);
+    const std::size_t b = std::hash<std::string>{}(e.operation);
+    const std::size_t c = std::hash<double>{}(e.result);
+    return a ^ (b * 31) ^ (c * 131);
+}
 
 std::vector<TapeEntry> MergeTape(std::vector<TapeEntry> onDisk, const TapeChanges& mine) {
     // Counted, so a Clear of a long tape costs one pass and not one search

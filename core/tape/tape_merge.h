@@ -4,11 +4,17 @@
 // other's entries.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/tape/tape.h"
 
 namespace tempovex {
+
+// Entries are known by what they hold: equal entries hash alike.
+struct EntryHash {
+    std::size_t operator()(const TapeEntry& e) const;
+};
 
 // The file's entries without those this copy removed (one for each removal,
 // where the file still has one: the other copy may have removed it too),

@@ -12,6 +12,7 @@
 #include "core/tape/duration_forms.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
+#include "core/tape/tape_merge.h"
 
 namespace tempovex {
 
@@ -122,28 +123,30 @@ void TapePresenter::Refresh(int inView) {
     const bool appended = book_.Edits() == shownEdits_ && entries.size() >= shown_.size();
     if (appended) {
         const std::size_t kept = shown_.size();
-        shown_.insert(shown_.end(), entries.begin() + static_cast<std::ptrdiff_t>(kept),
-                      entries.end());
+        for (std::size_t i = kept; i < entries.size(); ++i)
+            shown_.push_back(EntryHash{}(entries[i]));
         SetRows(kept);
     } else {
         // The selected rows are found again by what they hold: entries of
         // another copy may have come in between them.
-        std::vector<TapeEntry> selected;
+        std::vector<std::size_t> selected;
         for (int row : v.SelectedEntries(kList)) {
             if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
                 selected.push_back(shown_[static_cast<std::size_t>(row)]);
             }
         }
-        shown_ = entries;
+        shown_.clear();
+        shown_.reserve(entries.size());
+        for (const TapeEntry& entry : entries) shown_.push_back(EntryHash{}(entry));
         shownEdits_ = book_.Edits();
         SetRows(0);
         // Both lists keep the order of time; a selected entry that has gone
         // is passed by.
         std::vector<int> reselected;
         std::size_t from = 0;
-        for (const TapeEntry& entry : selected) {
-            for (std::size_t i = from; i < entries.size(); ++i) {
-                if (entries[i] == entry) {
+        for (std::size_t entry : selected) {
+            for (std::size_t i = from; i < shown_.size(); ++i) {
+                if (shown_[i] == entry) {
                     reselected.push_back(static_cast<int>(i));
                     from = i + 1;
                     break;
@@ -161,11 +164,14 @@ void TapePresenter::Refresh(int inView) {
 }
 
 void TapePresenter::SetRows(std::size_t kept) {
-    // The rows are written as the list shows them, from the entries as
-    // they are now: a long tape costs only the rows in view.
+    // The rows are written as the list shows them, from the book's entries
+    // as they are then: a long tape costs only the rows in view. The book
+    // tells of every change at once, so the list's count is the book's by
+    // the time a row is drawn.
     view().SetRows(
         kList, shown_.size(), kept, [this, separator = view().DecimalSeparator()](std::size_t row) {
-            return row < shown_.size() ? EntryLine(shown_[row], separator) : std::string();
+            const std::vector<TapeEntry>& entries = book_.Entries();
+            return row < entries.size() ? EntryLine(entries[row], separator) : std::string();
         });
 }
 

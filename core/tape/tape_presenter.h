@@ -45,14 +45,16 @@ class TapePresenter : public Presenter, private TapeListener {
     // entries that were selected stay selected, and the row at inView (the
     // newest where it is negative) is scrolled into view.
     void Refresh(int inView);
-    // Gives the list its rows from shown_, the first kept unchanged.
+    // Gives the list as many rows as shown_ holds, written from the book's
+    // entries as the list shows them, the first kept unchanged.
     void SetRows(std::size_t kept);
     // The total, the average, the notice and Undo.
     void Figures();
 
     TapeBook& book_;
-    // The entries as the list shows them, row by row.
-    std::vector<TapeEntry> shown_;
+    // What the list shows, row by row, as each entry's EntryHash: enough to
+    // find a selected entry again after a change, at a few bytes a row.
+    std::vector<std::size_t> shown_;
     // The book's edits when shown_ was last taken whole.
     std::uint64_t shownEdits_ = static_cast<std::uint64_t>(-1);
     // Where the list is to show once the book tells of a change: -1 for

@@ -1,6 +1,8 @@
 #include "qt/common/row_list.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -103,25 +105,59 @@ class RowDelegate : public QStyledItemDelegate {
 };
 
 RowList::RowList(QWidget* parent)
-    : QListView(parent), rows_(new RowModel(this)), delegate_(new RowDelegate(this)) {
+    : QTableView(parent), rows_(new RowModel(this)), delegate_(new RowDelegate(this)) {
     setModel(rows_);
     setItemDelegate(delegate_);
-    setUniformItemSizes(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    // Tab goes on to the window's next control, as from any list.
+    setTabKeyNavigation(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    connect(rows_, &QAbstractItemModel::modelReset, this, [this] { delegate_->Forget(); });
+    connect(rows_, &QAbstractItemModel::modelReset, this, [this] {
+        delegate_->Forget();
+        SizeColumn();
+    });
+    SizeRows();
+}
+
+void RowList::SizeRows() {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    verticalHeader()->setDefaultSectionSize(delegate_->sizeHint(option, QModelIndex()).height());
+}
+
+void RowList::SizeColumn() {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int widest = delegate_->sizeHint(option, QModelIndex()).width();
+    const int width = std::max(widest, viewport()->width());
+    if (horizontalHeader()->count() > 0 && columnWidth(0) != width) setColumnWidth(0, width);
+}
+
+QModelIndex RowList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // A table's Home and End keep to the row without Ctrl.
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void RowList::keyboardSearch(const QString& search) {
     // Finding a row by its first letters would ask for every row's text.
-    if (!rows_->Lazy()) QListView::keyboardSearch(search);
+    if (!rows_->Lazy()) QTableView::keyboardSearch(search);
 }
 
 void RowList::paintEvent(QPaintEvent* event) {
-    QListView::paintEvent(event);
-    // A wider row than any before: the list is laid out again, once the
-    // painting is done, so that the scroll bar reaches its end.
+    QTableView::paintEvent(event);
+    // A wider row than any before: the column widens once the painting is
+    // done, so that the scroll bar reaches its end.
     if (delegate_->TakeWidened()) scheduleDelayedItemsLayout();
 }
 
@@ -130,8 +166,16 @@ void RowList::updateGeometries() {
     // comes and takes its height from the rows, or the list is resized.
     QScrollBar* bar = verticalScrollBar();
     const bool atEnd = rows_->rowCount() > 0 && bar->value() == bar->maximum();
-    QListView::updateGeometries();
+    SizeColumn();
+    QTableView::updateGeometries();
     if (atEnd) bar->setValue(bar->maximum());
+}
+
+void RowList::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        SizeRows();
+    }
 }
 
 }  // namespace tempovex

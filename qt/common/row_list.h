@@ -1,5 +1,7 @@
-// A list box of rows, several of which may be selected: a QListView over a
-// model of its own. Its rows are texts given whole (SetEntries) or a count
+// A list box of rows, several of which may be selected: a one-column table
+// of fixed row heights and no headers or grid over a model of its own (a
+// QListView lays out every row again at each new one, a table keeps its rows'
+// heights as one default). Its rows are texts given whole (SetEntries) or a count
 // of rows whose texts are asked for only as the list shows them (SetRows),
 // so that a Tape of 100,000 entries costs the rows in view and a new entry
 // at the end costs its own row. Rows are of one height; the list is as wide
@@ -8,8 +10,8 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QStringList>
+#include <QTableView>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -46,7 +48,7 @@ class RowModel : public QAbstractListModel {
 
 class RowDelegate;
 
-class RowList : public QListView {
+class RowList : public QTableView {
     Q_OBJECT
   public:
     explicit RowList(QWidget* parent = nullptr);
@@ -55,11 +57,19 @@ class RowList : public QListView {
     const RowModel& rows() const { return *rows_; }
 
   protected:
+    // Home and End go to the first and the last row, as in any list.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString& search) override;
     void paintEvent(QPaintEvent* event) override;
     void updateGeometries() override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Rows one line of the list's font high, the column as wide as the
+    // view or the widest row drawn, whichever is more.
+    void SizeRows();
+    void SizeColumn();
+
     RowModel* rows_;
     RowDelegate* delegate_;
 };

@@ -5,9 +5,9 @@
 // through the same model; the newest row stays whole when rows wider than
 // the list bring a horizontal scroll bar; a list's own context menu entries
 // are clicks, its menu opening where the pointer is.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QListView>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -34,6 +34,11 @@ constexpr std::array kControls = {
             .place = {120, 120, 4800, 2400},
             .tab = 0,
             .anchor = Anchor::Fill},
+    Control{.name = "After",
+            .kind = ControlKind::Button,
+            .place = {120, 2520, 1200, 100},
+            .caption = "After",
+            .tab = 1},
 };
 
 constexpr Form kForm{
@@ -102,7 +107,7 @@ class Fixture {
 
     View& view() { return window_.view(); }
     FormWindow& window() { return window_; }
-    QListView* List() { return Find<QListView>(&window_, QStringLiteral("Rows")); }
+    QAbstractItemView* List() { return Find<QAbstractItemView>(&window_, QStringLiteral("Rows")); }
     QStringList Texts() {
         QStringList texts;
         const QAbstractItemModel* model = List()->model();
@@ -111,7 +116,7 @@ class Fixture {
     }
     // The first and the last row in view, wholly or in part.
     std::pair<std::size_t, std::size_t> InView() {
-        QListView* list = List();
+        QAbstractItemView* list = List();
         const QRect area = list->viewport()->rect();
         const int first = list->indexAt(area.topLeft()).row();
         int last = list->indexAt(QPoint(0, area.bottom())).row();
@@ -120,7 +125,7 @@ class Fixture {
     }
     // From its top to its bottom, whatever its width.
     bool WhollyInView(int row) {
-        QListView* list = List();
+        QAbstractItemView* list = List();
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         return rect.isValid() && rect.top() >= 0 &&
                rect.bottom() <= list->viewport()->rect().bottom();
@@ -214,6 +219,25 @@ class ListBoxTest : public QObject {
         QCOMPARE(f.view().CurrentEntry("Rows"), -1);
     }
 
+    void keysMoveAsInAnyList() {
+        Fixture f;
+        f.Show();
+        Asked asked;
+        f.view().SetRows("Rows", 1000, 0, asked.Function());
+        f.Settle();
+        f.List()->setFocus();
+        f.view().SetCurrentEntry("Rows", 500);
+        QTest::keyClick(f.List(), Qt::Key_Home);
+        QCOMPARE(f.view().CurrentEntry("Rows"), 0);
+        QTest::keyClick(f.List(), Qt::Key_End);
+        QCOMPARE(f.view().CurrentEntry("Rows"), 999);
+        QTest::keyClick(f.List(), Qt::Key_Up);
+        QCOMPARE(f.view().CurrentEntry("Rows"), 998);
+        // Tab leaves the list for the next control; it does not walk cells.
+        QTest::keyClick(f.List(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("After"));
+    }
+
     void aListThatLetGoOfItsRowsNeverAsksAgain() {
         Fixture f;
         Asked asked;
@@ -274,7 +298,7 @@ class ListBoxTest : public QObject {
         window.Attach(presenter);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* list = Find<QListView>(&window, QStringLiteral("Rows"));
+        auto* list = Find<QAbstractItemView>(&window, QStringLiteral("Rows"));
         const QPoint at(30, 20);
         QPoint shownAt;
         QStringList captions;
@@ -308,7 +332,7 @@ class ListBoxTest : public QObject {
         });
         f.view().ShowEntry("Rows", static_cast<int>(rows - 1));
         f.Show();
-        QListView* list = f.List();
+        QAbstractItemView* list = f.List();
         QVERIFY(list->horizontalScrollBar()->isVisible());
         QVERIFY(f.WhollyInView(static_cast<int>(rows - 1)));
         const QRect newest = list->visualRect(list->model()->index(static_cast<int>(rows - 1), 0));

@@ -4,9 +4,9 @@
 // the window that opens it, kept whole on that window's screen; a form that
 // remembers its place comes back where it closed, while that place is on a
 // screen, in settings of a folder of each test's own.
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>

@@ -11,6 +11,7 @@
 // leaves in a control of the same kind, font and style with room to spare:
 // the style's frame, padding or scrolling cannot hide a cut from that.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -466,7 +466,7 @@ class StylesTest : public QObject {
         TapeWindow tape(book);
         tape.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tape));
-        auto* list = Find<QListView>(&tape, "TapeList");
+        auto* list = Find<QAbstractItemView>(&tape, "TapeList");
         const QModelIndex newest = list->model()->index(59, 0);
         QTRY_VERIFY(list->horizontalScrollBar()->isVisible());
         QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 // screens (tests/qt/common/two_screens.json).
 #include "qt/tape/tape_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,18 +47,18 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStringList Rows(const QListView* list) {
+QStringList Rows(const QAbstractItemView* list) {
     QStringList rows;
     const QAbstractItemModel* model = list->model();
     for (int i = 0; i < model->rowCount(); ++i) rows << model->index(i, 0).data().toString();
     return rows;
 }
 
-int Count(const QListView* list) {
+int Count(const QAbstractItemView* list) {
     return list->model()->rowCount();
 }
 
-QRect RowRect(const QListView* list, int row) {
+QRect RowRect(const QAbstractItemView* list, int row) {
     return list->visualRect(list->model()->index(row, 0));
 }
 
@@ -177,7 +177,7 @@ class TapeWindowTest : public QObject {
         TapeWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowExposed(tape));
         QCOMPARE(tape->windowTitle(), QStringLiteral("Tape"));
-        auto* list = Find<QListView>(tape, "TapeList");
+        auto* list = Find<QAbstractItemView>(tape, "TapeList");
         auto* total = Find<QLabel>(tape, "TapeTotal");
         QCOMPARE(Count(list), 0);
         QCOMPARE(total->text(), QStringLiteral("Total: 0:00:00; 0 Hrs; 0 Min; 0 Sec"));
@@ -257,7 +257,7 @@ class TapeWindowTest : public QObject {
         for (const char* minutes : {"1", "2", "3"}) Convert(minutes);
         TapeWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowActive(tape));
-        auto* list = Find<QListView>(tape, "TapeList");
+        auto* list = Find<QAbstractItemView>(tape, "TapeList");
         QCOMPARE(QApplication::focusWidget(), list);
         const QStringList rows = Rows(list);
         QCOMPARE(rows.size(), 3);
@@ -303,7 +303,7 @@ class TapeWindowTest : public QObject {
         QFETCH(bool, selectAll);
         for (const char* minutes : {"1", "2", "3"}) Convert(minutes);
         TapeWindow* tape = OpenTape();
-        auto* list = Find<QListView>(tape, "TapeList");
+        auto* list = Find<QAbstractItemView>(tape, "TapeList");
         const QStringList rows = Rows(list);
         if (selectAll) QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
         BoxCloser boxes;
@@ -319,7 +319,7 @@ class TapeWindowTest : public QObject {
     void clearAsksFirst() {
         for (const char* minutes : {"1", "2"}) Convert(minutes);
         TapeWindow* tape = OpenTape();
-        auto* list = Find<QListView>(tape, "TapeList");
+        auto* list = Find<QAbstractItemView>(tape, "TapeList");
         auto* clear = Find<QPushButton>(tape, "TapeClear");
         {
             // Cancel: the box loses its OK before the closer comes to it.
@@ -410,7 +410,7 @@ class TapeWindowTest : public QObject {
         main_->show();
         TapeWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowExposed(tape));
-        auto* list = Find<QListView>(tape, "TapeList");
+        auto* list = Find<QAbstractItemView>(tape, "TapeList");
         int last = static_cast<int>(kTapeLimit) - 2;
         QCOMPARE(Count(list), last + 1);
         QVERIFY(list->viewport()->rect().contains(RowRect(list, last)));
@@ -452,7 +452,7 @@ class TapeWindowTest : public QObject {
         QCOMPARE(tape->frameGeometry().topLeft(), QPoint(owner.right() + 1, owner.top()));
         QVERIFY(tape->windowFlags() & Qt::WindowMaximizeButtonHint);
 
-        auto* list = Find<QListView>(tape, "TapeList");
+        auto* list = Find<QAbstractItemView>(tape, "TapeList");
         auto* clear = Find<QPushButton>(tape, "TapeClear");
         auto* total = Find<QLabel>(tape, "TapeTotal");
         const QRect listPlace = list->geometry();
@@ -474,7 +474,7 @@ class TapeWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(again));
         QCOMPARE(again->frameGeometry().topLeft(), QPoint(2000, 100));
         QCOMPARE(again->size(), size);
-        QCOMPARE(Find<QListView>(again, "TapeList")->geometry(),
+        QCOMPARE(Find<QAbstractItemView>(again, "TapeList")->geometry(),
                  listPlace.adjusted(0, 0, 200, 150));
     }
 

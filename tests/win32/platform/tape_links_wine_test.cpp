@@ -103,7 +103,7 @@ TEST(TapeFile, Links) {
     const char* unixFolder = std::getenv("TEMPOVEX_TAPE_LINKS");
     const char* otherVolume = std::getenv("TEMPOVEX_TAPE_OTHER_VOLUME");
     if (!unixFolder || !otherVolume)
-        GTEST_SKIP() << "the links are made by the test that runs this";
+        GTEST_SKIP() << "run by the ctest test win32_TapeFile.Links, which makes the links first";
     const std::string base = WindowsPath(unixFolder);
     CheckLinkedFile(base + "\\file", base + "\\target.csv");
     CheckLinkedFile(base + "\\other-volume", WindowsPath(otherVolume) + "\\target.csv");

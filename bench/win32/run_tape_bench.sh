@@ -4,7 +4,7 @@
 # entries, each beside an empty tape, as bench/tape measures the Qt build
 # (tape_bench.cpp says what each figure is). Reports; never fails on a
 # figure.
-#   tests/win32/bench/run_tape_bench.sh BUILD_DIR [ROUNDS] [PRESSES]
+#   bench/win32/run_tape_bench.sh BUILD_DIR [ROUNDS] [PRESSES]
 #   (a cross build; defaults: 6 start-up rounds, 25 presses)
 set -euo pipefail
 build="$(cd "$1" && pwd)"
@@ -13,8 +13,9 @@ presses="${3:-25}"
 opens=8
 # A figure stops taking samples after this long, once it has three.
 budget_ms=20000
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-root="$(cd "$here/../.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# The wine prefix and X screen of the window tests, made afresh here.
+wine_tools="$root/tests/win32"
 cmake --build "$build" -j "${TEMPOVEX_JOBS:-4}" --target tempovex win32_tape_bench >/dev/null
 # As they ship: without debug information, which wine would map in and
 # count in the working set.
@@ -22,15 +23,16 @@ programs="$build/bench-programs"
 mkdir -p "$programs"
 x86_64-w64-mingw32-strip -o "$programs/tempovex.exe" "$build/win32/tempovex.exe"
 x86_64-w64-mingw32-strip -o "$programs/win32_tape_bench.exe" \
-    "$build/tests/win32/bench/win32_tape_bench.exe"
+    "$build/bench/win32/win32_tape_bench.exe"
 export WINEPREFIX="$build/wineprefix-tape-bench"
 samples="$(mktemp)"
 log="$(mktemp)"
-trap 'bash "$here/wine_prefix.sh" stop; rm -f "$samples" "$log"' EXIT
-bash "$here/wine_prefix.sh" start
+trap 'bash "$wine_tools/wine_prefix.sh" stop; rm -f "$samples" "$log"' EXIT
+bash "$wine_tools/wine_prefix.sh" start
 win() { echo "Z:${1//\//\\}"; }
-bash "$here/on_display.sh" wine "$programs/win32_tape_bench.exe" "$rounds" "$presses" "$opens" \
-    "$budget_ms" "$(win "$programs/tempovex.exe")" </dev/null >"$samples" 2>"$log" ||
+bash "$wine_tools/on_display.sh" wine "$programs/win32_tape_bench.exe" \
+    "$rounds" "$presses" "$opens" "$budget_ms" "$(win "$programs/tempovex.exe")" \
+    </dev/null >"$samples" 2>"$log" ||
     { echo "win32_tape_bench failed:" >&2; tail -20 "$log" >&2; }
 awk -v title="Tape benchmark, Windows build under wine ($rounds start-up rounds, up to $presses presses and $opens openings): medians" \
     -f "$root/bench/tape_table.awk" "$samples"

@@ -186,10 +186,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             MoveFocus(window, wParam, lParam);
             return 0;
         case DM_GETDEFID:
-            if (const BuiltControl* b = built_.DefaultButton()) {
-                return MAKELRESULT(b->id, DC_HASDEFID);
-            }
-            return 0;
+            return OnGetDefaultId();
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
             if (LRESULT brush = OnColour(message, reinterpret_cast<HDC>(wParam),
@@ -315,6 +312,11 @@ void FormWindow::OnScroll(HWND bar, int code) {
     info.nPos = position;
     SetScrollInfo(bar, SB_CTL, &info, TRUE);
     Hand(c.name, true);
+}
+
+LRESULT FormWindow::OnGetDefaultId() const {
+    const BuiltControl* b = built_.DefaultButton();
+    return b ? MAKELRESULT(b->id, DC_HASDEFID) : 0;
 }
 
 LRESULT FormWindow::OnColour(UINT message, HDC dc, HWND control) {

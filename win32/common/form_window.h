@@ -12,24 +12,16 @@
 #include <windows.h>
 
 #include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/common/form.h"
 #include "core/common/presenter.h"
-#include "core/common/view.h"
-#include "win32/common/fonts.h"
-#include "win32/common/row_list.h"
-
-struct IAccPropServices;
+#include "win32/common/control_colours.h"
+#include "win32/common/win32_view.h"
 
 namespace tempovex {
 
-class FormWindow : public View {
+class FormWindow : public Win32View {
   public:
     // What the window tells its owner.
     struct Hooks {
@@ -59,12 +51,12 @@ class FormWindow : public View {
     // Brings it to the front, restored if minimised.
     void Raise();
 
-    HWND Handle() const { return window_; }
-    HWND ControlHandle(std::string_view name) const;
+    HWND Handle() const { return built_.window; }
+    HWND ControlHandle(std::string_view name) const { return built_.ControlHandle(name); }
     // The command of a menu entry, 0 when the form has none of that name.
     UINT EntryCommand(std::string_view name) const;
-    const Form& form() const { return form_; }
-    UINT Dpi() const { return dpi_; }
+    const Form& form() const { return built_.form; }
+    UINT Dpi() const { return built_.dpi; }
     bool Busy() const { return busy_ > 0; }
 
     // A key of the form's bindings: presses its control and returns true.
@@ -79,158 +71,49 @@ class FormWindow : public View {
     // the form's menus and their entries.
     static constexpr UINT kFirstEntryCommand = 1000;
 
-    // View.
-    std::string Text(std::string_view control) const override;
-    void SetText(std::string_view control, std::string_view text) override;
-    bool Visible(std::string_view control) const override;
-    void SetVisible(std::string_view control, bool visible) override;
-    void SetEnabled(std::string_view control, bool enabled) override;
-    void SetToolTip(std::string_view control, std::string_view toolTip) override;
-    void SetSpokenName(std::string_view control, std::string_view name) override;
-    void SetMaxLength(std::string_view control, int length) override;
-    void SetPlace(std::string_view control, Place place) override;
-    void SetColour(std::string_view control, Colour colour) override;
-    void SetLight(std::string_view control, bool on) override;
-    bool Checked(std::string_view control) const override;
-    void SetChecked(std::string_view control, bool checked) override;
-    void SetEntries(std::string_view control, std::span<const std::string_view> entries) override;
-    void SetRows(std::string_view control, std::size_t count, std::size_t kept,
-                 std::function<std::string(std::size_t)> row) override;
-    int CurrentEntry(std::string_view control) const override;
-    void SetCurrentEntry(std::string_view control, int entry) override;
-    std::vector<int> SelectedEntries(std::string_view control) const override;
-    void SelectEntries(std::string_view control, std::span<const int> rows) override;
-    void ShowEntry(std::string_view control, int entry) override;
-    int Position(std::string_view control) const override;
-    void SetPosition(std::string_view control, int position) override;
-    void SetTabStop(std::string_view control, bool stop) override;
-    std::string Focused() const override;
-    void SetFocus(std::string_view control) override;
-    std::string DecimalSeparator() const override;
-    void SetOuterWidth(int twips) override;
-    void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;
-    bool Confirm(BoxIcon icon, std::string_view title, std::string_view text) override;
-    SaveChoice AskSavePath(std::string_view title, std::string_view suggestedName,
-                           std::span<const FileType> types) override;
-    void CopyText(std::string_view text) override;
-    void Beep() override;
-    void Announce(std::string_view text) override;
-    void Close() override;
-    std::uintptr_t NativeHandle() const override;
-
   private:
-    struct Built {
-        const Control* spec = nullptr;
-        HWND window = nullptr;
-        int id = 0;
-        Place place{};  // as the presenter last set it, in twips
-        Colour colour{};
-        bool light = false;
-        std::wstring toolTip;
-        std::string spoken;
-        // A list box's rows.
-        std::unique_ptr<RowList> rows;
-    };
-    struct Entry {
-        const MenuEntry* spec = nullptr;
-        UINT command = 0;
-        HMENU menu = nullptr;
-        ATOM name = 0;
-    };
-
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK FieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR id, DWORD_PTR data);
-    static LRESULT CALLBACK LinkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR data);
+    // Each message to the handler named for it.
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    HMENU BuildMenus();
-    void BuildControls();
-    // Fonts and places of every control, and the window's size where it is
-    // fixed or sizeToForm; for a change of DPI. A fresh window is built in
-    // place at once.
-    void Layout(bool sizeToForm);
-    // Every control at its place for the window's size, captions fitted;
-    // the lists in atNewest show their newest row whole again.
-    void Arrange(const std::vector<HWND>& atNewest);
-    // The lists that show their newest row whole now.
-    std::vector<HWND> ListsAtNewest() const;
-    void SetControlFont(const Built& b, bool redraw);
-    // Grows or shrinks the window until its client area has the form's
-    // size: a menu bar can take two lines. True when the size changed.
-    bool FitClientArea(SIZE outer);
+    // What the window's own handling adds to a control as it is made.
+    void Prepare(BuiltControl& b);
     POINT PlaceFor(SIZE outer, HWND opener) const;
     void PlaceOnScreen(HWND opener);
     // Where the form's window last closed, if it remembers its place.
     void PlaceAsRemembered();
-    SIZE OuterSize() const;
-    // The outer size whose client area is the form's: a resizable window's
-    // smallest.
-    SIZE SmallestOuter() const;
-    RECT ControlRect(const Built& b) const;
-    // A caption longer than its place grows to the left as far as its form
-    // lets it (GrowLeft); true when it still had to be cut.
-    bool FitCaption(Built& b);
-    int TextWidth(const Built& b, std::wstring_view text) const;
-    void ApplyToolTip(Built& b);
-    void ApplySpokenName(const Built& b);
+    void FocusFirst();
     // The screen reader's names and descriptions of every control, set the
     // first time a client asks for the window's accessible objects (or at
     // once where a screen reader runs).
     void Accessible();
-    void LoadPicture(const Built& b);
 
     void OnCommand(WPARAM wParam, LPARAM lParam);
+    // A click, a focus change or a menu entry of the control numbered id.
+    void OnControl(int id, int code);
     void OnScroll(HWND bar, int code);
-    void OnNextControl(WPARAM wParam, LPARAM lParam);
+    // The dialog manager asks which button Enter presses.
+    LRESULT OnGetDefaultId() const;
     LRESULT OnColour(UINT message, HDC dc, HWND control);
+    // False where the window's default handling goes on.
+    bool OnActivate(WPARAM wParam);
+    void OnMinMaxInfo(MINMAXINFO& limits) const;
     void OnDpiChanged(UINT dpi, const RECT* suggested);
     void OnSize(WPARAM kind);
     LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
     // A list's own entries in its context menu; false where it has none.
     bool OnContextMenu(HWND control, POINT at);
-    // The focused push button looks like the default button, and Enter
-    // presses it; elsewhere the form's default button is the default.
-    void MarkDefault(const Built* focusedButton);
-    void FocusFirst();
+    void OnDestroy();
+    void OnNcDestroy();
     void Hand(std::string_view control, bool change);
     // A paste into a field: true when the presenter took it.
     bool HandPaste(std::string_view control, std::string_view text);
-    void ShowContextMenu(const Built& b, POINT at);
 
-    Built& Find(std::string_view control);
-    const Built& Find(std::string_view control) const;
-    const Built* FindById(int id) const;
-    const Built* FindByWindow(HWND window) const;
-    const Entry* FindEntry(std::string_view name) const;
-    const Built* DefaultButton() const;
-    HBRUSH Brush(COLORREF colour);
-
-    const Form& form_;
     Hooks hooks_;
-    HWND window_ = nullptr;
-    HWND tips_ = nullptr;
-    // A live region without a place of its own: what it says, a screen
-    // reader says at once.
-    HWND announcer_ = nullptr;
-    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
-    std::vector<Built> built_;
-    std::map<std::string, std::size_t, std::less<>> byName_;
-    std::vector<Entry> entries_;
-    std::optional<int> outerWidth_;  // twips, once the presenter has set it
-    // How much larger than its form the user has made a resizable window,
-    // in pixels.
-    SIZE grown_{0, 0};
+    ControlColours colours_;
     bool shown_ = false;
     bool openMaximized_ = false;
     HWND lastFocus_ = nullptr;
-    FontSet fonts_;
-    std::map<COLORREF, HBRUSH> brushes_;
-    HICON picture_ = nullptr;
-    // A window icon of the form's own, big and small; none: the program's.
-    HICON icons_[2] = {nullptr, nullptr};
-    IAccPropServices* accessibility_ = nullptr;
     Presenter* presenter_ = nullptr;
     int busy_ = 0;
     bool destroyed_ = false;

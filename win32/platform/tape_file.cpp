@@ -9,61 +9,24 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <new>
 #include <string_view>
 #include <utility>
 
 #include "win32/common/wide_text.h"
+#include "win32/platform/file_place.h"
 
 namespace tempovex {
 
 namespace {
 
 constexpr DWORD kLockRetryMs = 20;
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // Far beyond the largest tape (kTapeLimit rows of a few hundred bytes):
 // whatever is larger is no tape and is not taken into memory.
 constexpr LONGLONG kLargestFile = 64LL << 20;
 constexpr std::wstring_view kFolderName = L"Tempovex";
 constexpr std::wstring_view kLockSuffix = L".lock";
-
-class Handle {
-  public:
-    Handle() = default;
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() { Close(); }
-    Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
-    Handle& operator=(Handle&& other) noexcept {
-        if (this != &other) {
-            Close();
-            handle_ = std::exchange(other.handle_, INVALID_HANDLE_VALUE);
-        }
-        return *this;
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-    HANDLE Get() const { return handle_; }
-    void Close() {
-        if (Valid()) CloseHandle(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
-    }
-
-  private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
-
-bool InUseError(DWORD error) {
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-}
-
-bool SameText(std::wstring_view a, std::wstring_view b) {
-    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
-                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
 
 std::wstring DataFolderNow() {
     std::wstring base;
@@ -129,124 +92,8 @@ bool PlainName(std::string_view name) {
            name.back() != ' ' && PlainText(name) && !DeviceName(name);
 }
 
-std::wstring FolderOf(const std::wstring& path) {
-    const std::size_t last = path.find_last_of(L"\\/");
-    if (last == std::wstring::npos) return L".";
-    // "C:\tape.csv" lies in the root "C:\", not in "C:", the current folder.
-    if (last == 0 || (last == 2 && path[1] == L':')) return path.substr(0, last + 1);
-    return path.substr(0, last);
-}
-
-std::wstring LeafOf(const std::wstring& path) {
-    const std::size_t last = path.find_last_of(L"\\/");
-    return last == std::wstring::npos ? path : path.substr(last + 1);
-}
-
-// The path the system resolves an open file or folder to, links followed,
-// with its volume named as asked.
-std::wstring FinalPath(HANDLE handle, DWORD volume) {
-    std::wstring path(MAX_PATH, L'\0');
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const DWORD length = GetFinalPathNameByHandleW(
-            handle, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED | volume);
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.assign(length + 1, L'\0');
-    }
-    return {};
-}
-
-// Whether a link (of any depth) leads from path to the open file elsewhere.
-bool LinkedElsewhere(HANDLE file, const std::wstring& path) {
-    Handle folder(CreateFileW(FolderOf(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    // Wine names no volume device for a file on another unix mount, and
-    // Windows no drive for a volume without a letter: whichever form names
-    // the folder must name the file the same way.
-    for (const DWORD volume : {VOLUME_NAME_DOS, VOLUME_NAME_NT}) {
-        std::wstring expected = folder.Valid() ? FinalPath(folder.Get(), volume) : std::wstring();
-        if (expected.empty()) continue;
-        const std::wstring resolved = FinalPath(file, volume);
-        // Named otherwise than its folder, the file lies on another volume.
-        if (resolved.empty()) return true;
-        if (expected.back() != L'\\') expected += L'\\';
-        return !SameText(resolved, expected + LeafOf(path));
-    }
-    // Where the system cannot say, the place itself tells a link on Windows.
-    Handle place(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                             FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    return place.Valid() &&
-           GetFileInformationByHandleEx(place.Get(), FileAttributeTagInfo, &tag, sizeof tag) &&
-           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-           (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK ||
-            tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
-}
-
-// The folder holds an entry by the name, whether or not anything can be
-// opened there. Wine leaves a unix link to nothing out of its listings but
-// answers a search for its name with "no more files", not "not found".
-bool Named(const std::wstring& path) {
-    WIN32_FIND_DATAW found{};
-    HANDLE search =
-        FindFirstFileExW(path.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
-    if (search != INVALID_HANDLE_VALUE) {
-        FindClose(search);
-        return true;
-    }
-    const DWORD error = GetLastError();
-    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
-}
-
-enum class Kind {
-    Missing,
-    File,        // a regular file at its own place
-    LinkedFile,  // a regular file a link leads to
-    InUse,
-    Unreadable,
-    NotAFile,
-};
-
-struct Place {
-    Kind kind = Kind::Missing;
-    // Open for its attributes only, sharing everything, for File and
-    // LinkedFile: reopened for reading or writing, it is surely the same
-    // file, whatever is renamed meanwhile.
-    Handle handle;
-};
-
-// What stands at path, found without opening it for its contents: a FIFO
-// is never opened for reading, which could wait for a writer forever.
-Place Examine(const std::wstring& path) {
-    Place place;
-    place.handle = Handle(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!place.handle.Valid()) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-            place.kind = Named(path) ? Kind::NotAFile : Kind::Missing;
-        } else {
-            place.kind = InUseError(error) ? Kind::InUse : Kind::Unreadable;
-        }
-        return place;
-    }
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileType(place.handle.Get()) != FILE_TYPE_DISK ||
-        !GetFileInformationByHandle(place.handle.Get(), &info) ||
-        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
-        place.handle.Close();
-        place.kind = Kind::NotAFile;
-        return place;
-    }
-    place.kind = LinkedElsewhere(place.handle.Get(), path) ? Kind::LinkedFile : Kind::File;
-    return place;
-}
-
 TapeFileContents ReadWhole(HANDLE examined) {
-    Handle file(ReOpenFile(examined, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, 0));
+    FileHandle file(ReOpenFile(examined, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, 0));
     if (!file.Valid()) {
         const bool inUse = InUseError(GetLastError());
         return {inUse ? TapeFileState::InUse : TapeFileState::Unreadable, {}};
@@ -296,7 +143,7 @@ TapeWrite WriteFailure() {
 // The bytes over a file a link leads to, in the file itself: the link
 // stays, at the cost of a write that a crash can cut.
 TapeWrite WriteInPlace(HANDLE examined, std::string_view bytes) {
-    Handle file(ReOpenFile(examined, GENERIC_WRITE, 0, 0));
+    FileHandle file(ReOpenFile(examined, GENERIC_WRITE, 0, 0));
     if (!file.Valid()) return WriteFailure();
     if (!WriteAll(file.Get(), bytes) || !SetEndOfFile(file.Get()) ||
         !FlushFileBuffers(file.Get())) {
@@ -306,12 +153,12 @@ TapeWrite WriteInPlace(HANDLE examined, std::string_view bytes) {
 }
 
 // A new file named stem + "<process>-<n>", made by this call alone.
-std::pair<std::wstring, Handle> CreateTemporary(const std::wstring& stem, unsigned& count) {
+std::pair<std::wstring, FileHandle> CreateTemporary(const std::wstring& stem, unsigned& count) {
     const std::wstring process = std::to_wstring(GetCurrentProcessId()) + L"-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::wstring name = stem + process + std::to_wstring(++count);
-        Handle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+        FileHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.Valid()) return {std::move(name), std::move(file)};
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
@@ -324,9 +171,9 @@ std::pair<std::wstring, Handle> CreateTemporary(const std::wstring& stem, unsign
 TapeWrite WhyNotReplaced(const std::wstring& path, DWORD error) {
     if (InUseError(error)) return TapeWrite::InUse;
     if (error != ERROR_ACCESS_DENIED) return TapeWrite::Failed;
-    const Place place = Examine(path);
-    if (place.kind == Kind::InUse) return TapeWrite::InUse;
-    if (place.kind != Kind::File) return TapeWrite::Failed;
+    const FilePlace place = Examine(path);
+    if (place.kind == FileKind::InUse) return TapeWrite::InUse;
+    if (place.kind != FileKind::File) return TapeWrite::Failed;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(place.handle.Get(), &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
@@ -334,7 +181,7 @@ TapeWrite WhyNotReplaced(const std::wstring& path, DWORD error) {
     }
     // Open for deleting, it is not the file's rights that refused: wine,
     // like Windows, does not rename over a file that is open elsewhere.
-    Handle probe(ReOpenFile(place.handle.Get(), DELETE, kShareAll, 0));
+    FileHandle probe(ReOpenFile(place.handle.Get(), DELETE, kShareAll, 0));
     if (!probe.Valid()) return WriteFailure();
     return TapeWrite::InUse;
 }
@@ -345,27 +192,27 @@ TapeWrite WhyNotReplaced(const std::wstring& path, DWORD error) {
 // or the new one, and at worst the temporary beside it.
 TapeWrite WriteWhole(const std::wstring& path, const std::wstring& stem, std::string_view bytes,
                      unsigned& temporaries) {
-    Place place = Examine(path);
+    FilePlace place = Examine(path);
     switch (place.kind) {
-        case Kind::NotAFile:
+        case FileKind::NotAFile:
             return TapeWrite::NotAFile;
-        case Kind::InUse:
+        case FileKind::InUse:
             return TapeWrite::InUse;
-        case Kind::Unreadable:
+        case FileKind::Unreadable:
             return TapeWrite::Failed;
-        case Kind::LinkedFile:
+        case FileKind::LinkedFile:
             return WriteInPlace(place.handle.Get(), bytes);
-        case Kind::File: {
+        case FileKind::File: {
             // Held by another program: nothing written that would only be
             // thrown away.
-            Handle probe(ReOpenFile(place.handle.Get(), DELETE, kShareAll, 0));
+            FileHandle probe(ReOpenFile(place.handle.Get(), DELETE, kShareAll, 0));
             if (!probe.Valid()) return WriteFailure();
             break;
         }
-        case Kind::Missing:
+        case FileKind::Missing:
             break;
     }
-    const bool existed = place.kind == Kind::File;
+    const bool existed = place.kind == FileKind::File;
     // Wine renames over no file that is open, not even this copy's own.
     place.handle.Close();
     auto [temporary, file] = CreateTemporary(stem, temporaries);
@@ -386,8 +233,8 @@ TapeWrite WriteWhole(const std::wstring& path, const std::wstring& stem, std::st
 // Cuts a file back to the length it had before a write that failed
 // half-way, so that a failed Append leaves no part of a row behind.
 void CutBack(const std::wstring& path, LONGLONG length) {
-    Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     FILE_END_OF_FILE_INFO end{};
     end.EndOfFile.QuadPart = length;
     if (file.Valid()) SetFileInformationByHandle(file.Get(), FileEndOfFileInfo, &end, sizeof end);
@@ -442,18 +289,18 @@ std::wstring Win32TapeFile::PathOf(std::string_view name) const {
 TapeFileContents Win32TapeFile::Read(std::string_view name) {
     const std::wstring path = PathOf(name);
     if (path.empty()) return {TapeFileState::Missing, {}};
-    const Place place = Examine(path);
+    const FilePlace place = Examine(path);
     switch (place.kind) {
-        case Kind::Missing:
+        case FileKind::Missing:
             return {TapeFileState::Missing, {}};
-        case Kind::InUse:
+        case FileKind::InUse:
             return {TapeFileState::InUse, {}};
-        case Kind::Unreadable:
+        case FileKind::Unreadable:
             return {TapeFileState::Unreadable, {}};
-        case Kind::NotAFile:
+        case FileKind::NotAFile:
             return {TapeFileState::NotAFile, {}};
-        case Kind::File:
-        case Kind::LinkedFile:
+        case FileKind::File:
+        case FileKind::LinkedFile:
             break;
     }
     return ReadWhole(place.handle.Get());
@@ -462,8 +309,8 @@ TapeFileContents Win32TapeFile::Read(std::string_view name) {
 TapeFileStamp Win32TapeFile::Stamp(std::string_view name) {
     const std::wstring path = PathOf(name);
     if (path.empty()) return {};
-    const Place place = Examine(path);
-    if (place.kind == Kind::Missing) return {};
+    const FilePlace place = Examine(path);
+    if (place.kind == FileKind::Missing) return {};
     TapeFileStamp stamp;
     stamp.exists = true;
     BY_HANDLE_FILE_INFORMATION info{};
@@ -503,28 +350,28 @@ TapeWrite Win32TapeFile::Replace(std::string_view bytes) {
 
 TapeWrite Win32TapeFile::Append(std::string_view bytes) {
     if (!FolderReady()) return TapeWrite::Failed;
-    const Place place = Examine(path_);
+    const FilePlace place = Examine(path_);
     constexpr DWORD kAccess = FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
-    Handle file;
+    FileHandle file;
     switch (place.kind) {
-        case Kind::NotAFile:
+        case FileKind::NotAFile:
             return TapeWrite::NotAFile;
-        case Kind::InUse:
+        case FileKind::InUse:
             return TapeWrite::InUse;
-        case Kind::Unreadable:
+        case FileKind::Unreadable:
             return TapeWrite::Failed;
-        case Kind::File:
-        case Kind::LinkedFile:
-            file = Handle(ReOpenFile(place.handle.Get(), kAccess, FILE_SHARE_READ, 0));
+        case FileKind::File:
+        case FileKind::LinkedFile:
+            file = FileHandle(ReOpenFile(place.handle.Get(), kAccess, FILE_SHARE_READ, 0));
             break;
-        case Kind::Missing:
+        case FileKind::Missing:
             // CREATE_NEW, as a unix link to nothing refuses it where an
             // open that creates would make the file the link leads to.
-            file = Handle(CreateFileW(path_.c_str(), kAccess, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+            file = FileHandle(CreateFileW(path_.c_str(), kAccess, FILE_SHARE_READ, nullptr,
+                                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (!file.Valid() && GetLastError() == ERROR_FILE_EXISTS) {
-                return Examine(path_).kind == Kind::NotAFile ? TapeWrite::NotAFile
-                                                             : TapeWrite::Failed;
+                return Examine(path_).kind == FileKind::NotAFile ? TapeWrite::NotAFile
+                                                                 : TapeWrite::Failed;
             }
             break;
     }
@@ -542,8 +389,8 @@ TapeWrite Win32TapeFile::Create(std::string_view name, std::string_view bytes) {
     const std::wstring path = PathOf(name);
     if (path.empty() || !FolderReady()) return TapeWrite::Failed;
     // CREATE_NEW takes nothing that stands there, a link to nothing included.
-    Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return WriteFailure();
     if (WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get())) return TapeWrite::Done;
     const TapeWrite failure = WriteFailure();
@@ -560,8 +407,8 @@ bool Win32TapeFile::Remove(std::string_view name) {
     }
     // Only a regular file at its own place: wine deletes what a link leads
     // to, not the link.
-    Place place = Examine(path);
-    if (place.kind != Kind::File) return false;
+    FilePlace place = Examine(path);
+    if (place.kind != FileKind::File) return false;
     place.handle.Close();
     return DeleteFileW(path.c_str()) != 0;
 }
@@ -570,15 +417,15 @@ bool Win32TapeFile::TakeBack(std::string_view name) {
     const std::wstring path = PathOf(name);
     if (path.empty() || !name.starts_with(kTapeTemporaryPrefix)) return false;
     // Renamed, a link would take along the file it leads to.
-    Place from = Examine(path);
-    if (from.kind != Kind::File) return false;
-    Place to = Examine(path_);
+    FilePlace from = Examine(path);
+    if (from.kind != FileKind::File) return false;
+    FilePlace to = Examine(path_);
     switch (to.kind) {
-        case Kind::NotAFile:
-        case Kind::InUse:
-        case Kind::Unreadable:
+        case FileKind::NotAFile:
+        case FileKind::InUse:
+        case FileKind::Unreadable:
             return false;
-        case Kind::LinkedFile: {
+        case FileKind::LinkedFile: {
             // The link stays: the temporary's bytes go into the file it
             // leads to, as a Replace writes them.
             const TapeFileContents taken = ReadWhole(from.handle.Get());
@@ -590,8 +437,8 @@ bool Win32TapeFile::TakeBack(std::string_view name) {
             DeleteFileW(path.c_str());
             return true;
         }
-        case Kind::File:
-        case Kind::Missing:
+        case FileKind::File:
+        case FileKind::Missing:
             break;
     }
     from.handle.Close();
@@ -604,15 +451,15 @@ std::string Win32TapeFile::SetAside() {
     if (folder_.empty()) return {};
     // A regular file only: a folder or a device is never moved, and wine
     // would move the file a link leads to, leaving the link to nothing.
-    Place place = Examine(path_);
-    if (place.kind != Kind::File) return {};
+    FilePlace place = Examine(path_);
+    if (place.kind != FileKind::File) return {};
     place.handle.Close();
     const std::int64_t now = Now();
     for (int attempt = 1; attempt < 100; ++attempt) {
         const std::wstring aside = folder_ + L"\\" + Wide(DamagedTapeName(now, attempt));
         // A rename that replaces nothing; wine's would replace a link to
         // nothing, so the name must be free of that too.
-        if (Examine(aside).kind != Kind::Missing) continue;
+        if (Examine(aside).kind != FileKind::Missing) continue;
         if (MoveFileExW(path_.c_str(), aside.c_str(), 0)) return Utf8(aside);
         const DWORD error = GetLastError();
         if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return {};
@@ -628,8 +475,8 @@ bool Win32TapeFile::Lock(int waitMs) {
     for (;;) {
         // The lock file is deleted when it closes: whatever else stands at
         // its name (a link, a folder) is left alone and the lock not had.
-        const Kind kind = Examine(name).kind;
-        if (kind == Kind::NotAFile || kind == Kind::LinkedFile) return false;
+        const FileKind kind = Examine(name).kind;
+        if (kind == FileKind::NotAFile || kind == FileKind::LinkedFile) return false;
         // Opened with no sharing, the file is the lock; the system closes
         // and deletes it when its holder ends, however it ends.
         lock_ = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,

@@ -1,0 +1,196 @@
+#include "win32/common/form_layout.h"
+
+#include <algorithm>
+
+#include "win32/common/anchors.h"
+#include "win32/common/form_builder.h"
+#include "win32/common/resources.h"
+#include "win32/common/twips.h"
+#include "win32/common/window_place.h"
+
+namespace tempovex {
+
+namespace {
+
+// A drop-down list is as tall as its closed box plus the list it drops.
+constexpr int kDroppedRows = 10;
+
+int TextWidth(const BuiltControl& b, std::wstring_view text) {
+    HDC dc = GetDC(b.window);
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(b.window, WM_GETFONT, 0, 0));
+    HGDIOBJ was = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, was);
+    ReleaseDC(b.window, dc);
+    return size.cx;
+}
+
+}  // namespace
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+RECT ControlRect(const BuiltForm& built, const BuiltControl& b) {
+    const UINT dpi = built.dpi;
+    int left = Pixels(b.place.left, dpi);
+    int top = Pixels(b.place.top, dpi);
+    int width = Pixels(b.place.width, dpi);
+    int height = Pixels(b.place.height, dpi);
+    // Inside a frame, a place counts from the frame's corner, which moves
+    // as the frame's anchor says.
+    for (std::string_view container = b.spec->container; !container.empty();) {
+        const auto found = built.byName.find(container);
+        if (found == built.byName.end()) break;
+        const BuiltControl& frame = built.controls[found->second];
+        const POINT move = AnchorMove(frame.spec->anchor, built.grown);
+        left += Pixels(frame.place.left, dpi) + move.x;
+        top += Pixels(frame.place.top, dpi) + move.y;
+        container = frame.spec->container;
+    }
+    if (b.spec->kind == ControlKind::Line) height = ScaledPixels(b.place.height, dpi);
+    if (b.spec->kind == ControlKind::List) height *= kDroppedRows;
+    return Anchored({left, top, left + width, top + height}, b.spec->anchor, built.grown);
+}
+
+bool FitCaption(BuiltForm& built, BuiltControl& b) {
+    const GrowLeft& grow = b.spec->growLeft;
+    if (!grow.Grows() || !b.window) return false;
+    const UINT dpi = built.dpi;
+    const RECT r = ControlRect(built, b);
+    // The limit counts from the container's corner, as the place does.
+    int leftmost = grow.to >= 0 ? r.left - Pixels(b.place.left, dpi) + Pixels(grow.to, dpi) : 0;
+    if (!grow.after.empty()) {
+        const BuiltControl& before = built.Find(grow.after);
+        if (before.window) {
+            const std::wstring sentence = WindowText(before.window) + L" ";
+            leftmost = std::max(leftmost, static_cast<int>(ControlRect(built, before).left) +
+                                              TextWidth(before, sentence));
+        }
+    }
+    const std::wstring caption = WindowText(b.window);
+    const int needed = TextWidth(b, caption) + 1;
+    const Fitted fitted = FitLeftwards(r.left, r.right - r.left, needed, leftmost);
+    SetWindowPos(b.window, nullptr, fitted.left, r.top, fitted.width, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The system's ellipsis ends what still does not fit; the tooltip shows
+    // it whole.
+    if (fitted.cut && b.spec->toolTip.empty()) b.toolTip = caption;
+    return fitted.cut;
+}
+
+void SetControlFont(BuiltForm& built, const BuiltControl& b, bool redraw) {
+    if (b.spec->kind == ControlKind::Picture || b.spec->kind == ControlKind::Line) return;
+    SendMessageW(b.window, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(built.fonts.Get(b.spec->font, built.dpi)), redraw);
+}
+
+void LoadPicture(BuiltForm& built, const BuiltControl& b) {
+    const int size = ScaledPixels(32, built.dpi);
+    HICON icon = LoadIconOfSize(kProgramIcon, size, size);
+    SendMessageW(b.window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    if (built.picture) DestroyIcon(built.picture);
+    built.picture = icon;
+}
+
+void Rescale(BuiltForm& built) {
+    for (const BuiltControl& b : built.controls) SetControlFont(built, b, true);
+    for (const BuiltControl& b : built.controls) {
+        if (b.spec->kind == ControlKind::Picture) LoadPicture(built, b);
+    }
+}
+
+void Layout(BuiltForm& built, bool sizeToForm) {
+    const std::vector<HWND> atNewest = ListsAtNewest(built);
+    for (BuiltControl& b : built.controls) {
+        SetControlFont(built, b, true);
+        if (b.spec->kind == ControlKind::Picture) LoadPicture(built, b);
+    }
+    if (sizeToForm || !built.form.resizable) {
+        const SIZE outer = OuterSize(built);
+        SetWindowPos(built.window, nullptr, 0, 0, outer.cx, outer.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        FitClientArea(built, outer);
+    }
+    Arrange(built, atNewest);
+}
+
+void Arrange(BuiltForm& built, const std::vector<HWND>& atNewest) {
+    const Form& form = built.form;
+    if (form.resizable && !IsIconic(built.window)) {
+        RECT client{};
+        GetClientRect(built.window, &client);
+        built.grown = Growth(
+            client, {Pixels(form.clientWidth, built.dpi), Pixels(form.clientHeight, built.dpi)});
+    }
+    std::vector<HWND> resized;
+    for (BuiltControl& b : built.controls) {
+        const RECT r = ControlRect(built, b);
+        RECT was{};
+        GetWindowRect(b.window, &was);
+        SetWindowPos(b.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!b.rows) continue;
+        RowList::FitColumn(b.window);
+        if (was.right - was.left != r.right - r.left || was.bottom - was.top != r.bottom - r.top) {
+            resized.push_back(b.window);
+        }
+    }
+    for (BuiltControl& b : built.controls) {
+        if (FitCaption(built, b)) ApplyToolTip(built, b);
+    }
+    // A list whose newest row showed keeps it in sight: a list made shorter
+    // would otherwise hide the rows at its end.
+    for (HWND list : atNewest) RowList::KeepNewestShown(list);
+    // A list that scrolls as it changes size, by itself or to keep its
+    // newest row, can scroll pixels not yet drawn at the new size: its rows
+    // in view are drawn afresh.
+    for (HWND list : resized) InvalidateRect(list, nullptr, FALSE);
+}
+
+std::vector<HWND> ListsAtNewest(const BuiltForm& built) {
+    std::vector<HWND> lists;
+    for (const BuiltControl& b : built.controls) {
+        if (b.rows && RowList::ShowsNewest(b.window)) lists.push_back(b.window);
+    }
+    return lists;
+}
+
+bool FitClientArea(const BuiltForm& built, SIZE outer) {
+    // The frame and the menu bar as they really came out: the client area
+    // is what must have the form's size.
+    RECT client{};
+    GetClientRect(built.window, &client);
+    const int wrongWidth =
+        built.outerWidth ? 0 : Pixels(built.form.clientWidth, built.dpi) - client.right;
+    const int wrongHeight = Pixels(built.form.clientHeight, built.dpi) - client.bottom;
+    if (!wrongWidth && !wrongHeight) return false;
+    outer.cx += wrongWidth;
+    outer.cy += wrongHeight;
+    SetWindowPos(built.window, nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+SIZE OuterSize(const BuiltForm& built) {
+    const Form& form = built.form;
+    RECT r{0, 0, Pixels(form.clientWidth, built.dpi), Pixels(form.clientHeight, built.dpi)};
+    AdjustWindowRectExForDpi(&r, StyleOf(form), !form.menus.empty(), ExStyleOf(form.kind),
+                             built.dpi);
+    SIZE size{r.right - r.left, r.bottom - r.top};
+    if (built.outerWidth) size.cx = Pixels(*built.outerWidth, built.dpi);
+    return size;
+}
+
+SIZE SmallestOuter(const BuiltForm& built) {
+    return OuterSizeFor(
+        built.window,
+        {Pixels(built.form.clientWidth, built.dpi), Pixels(built.form.clientHeight, built.dpi)},
+        OuterSize(built));
+}
+
+}  // namespace tempovex

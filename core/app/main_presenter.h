@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "core/app/window_set.h"
 #include "core/calculator/calculator_presenter.h"
 #include "core/common/presenter.h"
+#include "core/common/window_set.h"
 #include "core/fractions/converter_presenter.h"
 #include "core/fractions/creator_presenter.h"
 #include "core/tape/tape_book.h"

@@ -7,8 +7,8 @@
 
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
-#include "core/tape/duration_forms.h"
-#include "core/tape/duration_text.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/duration_text.h"
 #include "core/tape/tape_entry.h"
 
 namespace tempovex {

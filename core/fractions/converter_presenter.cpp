@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/duration/duration_forms.h"
 #include "core/fractions/fraction_rules.h"
-#include "core/tape/duration_forms.h"
 #include "core/tape/tape_entry.h"
 
 namespace tempovex {

@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/duration_text.h"
 #include "core/fractions/fraction_rules.h"
-#include "core/tape/duration_forms.h"
-#include "core/tape/duration_text.h"
 #include "core/tape/tape_entry.h"
 
 namespace tempovex {

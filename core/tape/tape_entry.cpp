@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "core/common/numbers.h"
-#include "core/tape/duration_forms.h"
-#include "core/tape/duration_text.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/duration_text.h"
 
 namespace tempovex {
 

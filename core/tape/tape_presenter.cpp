@@ -9,7 +9,7 @@
 #include "core/common/messages.h"
 #include "core/common/numbers.h"
 #include "core/common/spoken.h"
-#include "core/tape/duration_forms.h"
+#include "core/duration/duration_forms.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/calculator/calculator_entry.h"
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
 #include "core/duration/duration_forms.h"

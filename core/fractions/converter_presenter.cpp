@@ -6,6 +6,7 @@
 
 #include "core/common/spoken.h"
 #include "core/duration/duration_forms.h"
+#include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
 #include "core/tape/tape_entry.h"
 

@@ -8,6 +8,7 @@
 #include "core/common/spoken.h"
 #include "core/duration/duration_forms.h"
 #include "core/duration/duration_text.h"
+#include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
 #include "core/tape/tape_entry.h"
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/calculator/time_arithmetic.h"
 #include "core/common/messages.h"
 #include "core/common/numbers.h"
 #include "core/common/spoken.h"
+#include "core/common/time_split.h"
 #include "core/duration/duration_forms.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"

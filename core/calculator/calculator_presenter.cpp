@@ -150,7 +150,6 @@ void CalculatorPresenter::Command5Click() {
                                           in[5], in[6], *result, separator);
         result_ = entry.result;
         tape_.Add(std::move(entry));
-        TellTapeNotice(tape_, v);
     } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         // The rejected inputs stay in view until the box is closed.
         Refuse(*refusal, [this] { ClearValues(); });

@@ -38,7 +38,6 @@ void ConverterPresenter::Command9Click() {
     TapeEntry entry = ConverterEntry(tape_.Now(), value, unit, result, separator);
     result_ = entry.result;
     tape_.Add(std::move(entry));
-    TellTapeNotice(tape_, v);
 }
 
 void ConverterPresenter::Command8Click() {

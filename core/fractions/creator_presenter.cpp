@@ -86,7 +86,6 @@ void CreatorPresenter::Command11Click() {
     TapeEntry entry = CreatorEntry(tape_.Now(), hours, minutes, seconds, unit, created, separator);
     result_ = entry.result;
     tape_.Add(std::move(entry));
-    TellTapeNotice(tape_, v);
 }
 
 void CreatorPresenter::Command12Click() {

@@ -97,7 +97,6 @@ void TapePresenter::Load() {
     // What another running copy has written since this one last wrote.
     book_.Reload();
     Refresh(-1);
-    TellTapeNotice(book_, view());
 }
 
 void TapePresenter::Click(std::string_view control) {
@@ -247,7 +246,6 @@ void TapePresenter::TapeDeleteClick() {
     v.SelectEntries(kList, {});
     book_.Delete(positions);
     inView_ = -1;
-    TellTapeNotice(book_, v);
 }
 
 void TapePresenter::TapeClearClick() {
@@ -255,13 +253,11 @@ void TapePresenter::TapeClearClick() {
     if (book_.Entries().empty()) return v.Beep();
     if (!v.Confirm(BoxIcon::Question, messages::kTapeTitle, messages::kClearTape)) return;
     book_.Clear();
-    TellTapeNotice(book_, v);
 }
 
 void TapePresenter::TapeUndoClick() {
     if (!book_.CanUndo()) return view().Beep();
     book_.Undo();
-    TellTapeNotice(book_, view());
 }
 
 void TapePresenter::TapeSelectAllClick() {

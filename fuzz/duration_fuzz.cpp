@@ -24,8 +24,8 @@
 
 #include "core/common/messages.h"
 #include "core/common/numbers.h"
-#include "core/tape/duration_forms.h"
-#include "core/tape/duration_text.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/duration_text.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

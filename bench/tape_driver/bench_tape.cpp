@@ -7,7 +7,9 @@
 #include <utility>
 #include <variant>
 
+#include "core/calculator/calculator_entry.h"
 #include "core/calculator/time_arithmetic.h"
+#include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
 #include "core/tape/tape_csv.h"
 

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "bench/tape_driver/bench_tape.h"
-#include "core/app/window_set.h"
+#include "core/common/window_set.h"
 #include "tests/win32/support/files.h"
 #include "tests/win32/windows/support/box_watcher.h"
 #include "tests/win32/windows/support/window_driver.h"

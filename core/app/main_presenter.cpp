@@ -1,5 +1,8 @@
 #include "core/app/main_presenter.h"
 
+#include <optional>
+
+#include "core/common/messages.h"
 #include "core/fractions/converter_form.h"
 #include "core/fractions/creator_form.h"
 
@@ -28,10 +31,22 @@ MainPresenter::MainPresenter(View& view, WindowSet& windows, TapeBook& tape)
       tape_(tape),
       calculator_(view, tape),
       converter_(view, tape),
-      creator_(view, tape) {}
+      creator_(view, tape) {
+    tape_.Listen(*this);
+}
+
+MainPresenter::~MainPresenter() {
+    tape_.Forget(*this);
+}
 
 void MainPresenter::Load() {
-    TellTapeNotice(tape_, view());
+    // What the book met as it started, before anyone listened.
+    if (const std::optional<std::string> notice = tape_.TakeNotice()) TellNotice(*notice);
+}
+
+bool MainPresenter::TellNotice(std::string_view notice) {
+    view().ShowBox(BoxIcon::Warning, messages::kTapeTitle, notice);
+    return true;
 }
 
 void MainPresenter::Click(std::string_view control) {

@@ -1,13 +1,15 @@
 // Main's handlers: its menus, and the three tools of its frames, whose own
 // presenters it holds and hands their events to; the tools put their
-// results on the Tape.
+// results on the Tape. Main tells the user of the Tape's notices, whichever
+// window's change met them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "core/app/window_set.h"
 #include "core/calculator/calculator_presenter.h"
 #include "core/common/presenter.h"
+#include "core/common/window_set.h"
 #include "core/fractions/converter_presenter.h"
 #include "core/fractions/creator_presenter.h"
 #include "core/tape/tape_book.h"
@@ -19,10 +21,11 @@ namespace tempovex {
 inline constexpr int kWideOuterWidth = 9880;
 inline constexpr int kNarrowOuterWidth = 4680;
 
-class MainPresenter : public Presenter {
+class MainPresenter : public Presenter, private TapeListener {
   public:
     // tape must outlive the presenter.
     MainPresenter(View& view, WindowSet& windows, TapeBook& tape);
+    ~MainPresenter() override;
 
     // Tells of a tape file that could not be read as the program starts.
     void Load() override;
@@ -41,6 +44,9 @@ class MainPresenter : public Presenter {
     CreatorPresenter& Creator() { return creator_; }
 
   private:
+    void TapeChanged() override {}
+    bool TellNotice(std::string_view notice) override;
+
     WindowSet& windows_;
     TapeBook& tape_;
     CalculatorPresenter calculator_;

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "core/app/window_set.h"
 #include "core/common/form.h"
 #include "core/common/presenter.h"
+#include "core/common/window_set.h"
 #include "core/platform/system_access.h"
 #include "core/tape/tape_book.h"
 

@@ -5,10 +5,11 @@
 #include <utility>
 #include <variant>
 
+#include "core/calculator/calculator_entry.h"
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
-#include "core/tape/duration_forms.h"
-#include "core/tape/duration_text.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/duration_text.h"
 #include "core/tape/tape_entry.h"
 
 namespace tempovex {
@@ -149,7 +150,6 @@ void CalculatorPresenter::Command5Click() {
                                           in[5], in[6], *result, separator);
         result_ = entry.result;
         tape_.Add(std::move(entry));
-        TellTapeNotice(tape_, v);
     } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         // The rejected inputs stay in view until the box is closed.
         Refuse(*refusal, [this] { ClearValues(); });

@@ -36,12 +36,6 @@ std::ostream& operator<<(std::ostream& out, const CalculationOutcome& outcome) {
     return out;
 }
 
-SplitTime SplitTotalSeconds(double T) {
-    if (!std::isfinite(T)) return {T, 0, 0.0};
-    const HoursMinutesSeconds split = RoundAndCarry(SplitThroughHours(T), 7);
-    return {split.hours, static_cast<std::int32_t>(split.minutes), split.seconds};
-}
-
 namespace {
 
 constexpr double kHoursLimit = 999.0;

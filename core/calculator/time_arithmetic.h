@@ -90,12 +90,4 @@ std::optional<double> CalculatedSeconds(std::string_view sign, std::string_view 
                                         std::string_view S2, std::string_view K,
                                         std::string_view decimalSeparator = ".");
 
-// Splits T seconds (possibly fractional or negative) into whole hours (the
-// floor, so -5400 gives -2 hours 30 minutes), whole minutes and seconds
-// rounded to 7 places, halves to even. Seconds that round to 60 carry into
-// the minutes, and minutes that reach 60 so carry into the hours. A
-// non-finite T gives hours T, 0 minutes and 0 seconds; Calculate refuses
-// such totals before splitting.
-SplitTime SplitTotalSeconds(double T);
-
 }  // namespace tempovex

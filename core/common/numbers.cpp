@@ -142,6 +142,12 @@ double FieldValue(std::string_view text, std::string_view decimalSeparator) {
     return DecimalValue(s, decimalSeparator);
 }
 
+double SetSeconds(std::string_view hours, std::string_view minutes, std::string_view seconds,
+                  std::string_view decimalSeparator) {
+    return 3600 * FieldValue(hours, decimalSeparator) + 60 * FieldValue(minutes, decimalSeparator) +
+           FieldValue(seconds, decimalSeparator);
+}
+
 double Floor(double value) {
     return std::floor(value);
 }

@@ -22,6 +22,10 @@ namespace tempovex {
 // whole. A value beyond the double range comes back as an infinity, which
 // the tools refuse.
 double FieldValue(std::string_view text, std::string_view decimalSeparator = ".");
+// A set of hours, minutes and seconds fields as one duration in seconds,
+// each read as FieldValue reads it.
+double SetSeconds(std::string_view hours, std::string_view minutes, std::string_view seconds,
+                  std::string_view decimalSeparator = ".");
 
 // The greatest whole number not above the value (-1.5 gives -2).
 double Floor(double value);

@@ -1,5 +1,6 @@
 #include "core/common/time_split.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "core/common/numbers.h"
@@ -30,6 +31,12 @@ HoursMinutesSeconds RoundAndCarry(HoursMinutesSeconds split, int places) {
         split.hours += 1;
     }
     return split;
+}
+
+SplitTime SplitTotalSeconds(double T) {
+    if (!std::isfinite(T)) return {T, 0, 0.0};
+    const HoursMinutesSeconds split = RoundAndCarry(SplitThroughHours(T), 7);
+    return {split.hours, static_cast<std::int32_t>(split.minutes), split.seconds};
 }
 
 std::ostream& operator<<(std::ostream& out, const SplitTime& split) {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "core/app/window_set.h"
 #include "core/common/presenter.h"
+#include "core/common/window_set.h"
 
 namespace tempovex {
 

@@ -5,8 +5,9 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/duration/duration_forms.h"
+#include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
-#include "core/tape/duration_forms.h"
 #include "core/tape/tape_entry.h"
 
 namespace tempovex {
@@ -37,7 +38,6 @@ void ConverterPresenter::Command9Click() {
     TapeEntry entry = ConverterEntry(tape_.Now(), value, unit, result, separator);
     result_ = entry.result;
     tape_.Add(std::move(entry));
-    TellTapeNotice(tape_, v);
 }
 
 void ConverterPresenter::Command8Click() {

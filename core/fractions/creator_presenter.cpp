@@ -6,9 +6,10 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/duration_text.h"
+#include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
-#include "core/tape/duration_forms.h"
-#include "core/tape/duration_text.h"
 #include "core/tape/tape_entry.h"
 
 namespace tempovex {
@@ -85,7 +86,6 @@ void CreatorPresenter::Command11Click() {
     TapeEntry entry = CreatorEntry(tape_.Now(), hours, minutes, seconds, unit, created, separator);
     result_ = entry.result;
     tape_.Add(std::move(entry));
-    TellTapeNotice(tape_, v);
 }
 
 void CreatorPresenter::Command12Click() {

@@ -112,6 +112,19 @@ std::string PendingRemovalsName(std::string_view pendingName) {
     return name + std::string(kRemovalsEnd);
 }
 
+// Tells the notice as the change it is made in ends, whichever way it
+// returns.
+class TapeBook::NoticeAfter {
+  public:
+    explicit NoticeAfter(TapeBook& book) : book_(book) {}
+    ~NoticeAfter() { book_.TellNotice(); }
+    NoticeAfter(const NoticeAfter&) = delete;
+    NoticeAfter& operator=(const NoticeAfter&) = delete;
+
+  private:
+    TapeBook& book_;
+};
+
 TapeBook::TapeBook(TapeFile& file, std::size_t limit, TapeStart when) : file_(file), limit_(limit) {
     if (when == TapeStart::Now) Open(Prefetch(file_));
 }
@@ -299,12 +312,14 @@ void TapeBook::Notice(std::string text) {
 }
 
 void TapeBook::Add(TapeEntry entry) {
+    const NoticeAfter tell(*this);
     Need();
     tape_.Add(std::move(entry));
     Commit();
 }
 
 void TapeBook::Delete(std::span<const std::size_t> positions) {
+    const NoticeAfter tell(*this);
     // Positions of what the window shows: nothing to delete before the
     // file is read.
     if (!opened_) return;
@@ -315,6 +330,7 @@ void TapeBook::Delete(std::span<const std::size_t> positions) {
 }
 
 void TapeBook::Clear() {
+    const NoticeAfter tell(*this);
     Need();
     std::vector<TapeEntry> gone = tape_.Clear();
     limitReached_ = false;
@@ -324,12 +340,14 @@ void TapeBook::Clear() {
 }
 
 void TapeBook::Undo() {
+    const NoticeAfter tell(*this);
     if (undo_.empty()) return;
     tape_.Add(std::exchange(undo_, {}));
     Commit();
 }
 
 void TapeBook::Reload() {
+    const NoticeAfter tell(*this);
     Need();
     // The file as this copy last saw it: nothing to take in, and a long
     // tape is not read again each time its window opens.
@@ -351,6 +369,7 @@ void TapeBook::Reload() {
 }
 
 void TapeBook::Poll() {
+    const NoticeAfter tell(*this);
     if (!opened_ && reading_.valid() &&
         reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         Open(reading_.get());
@@ -522,6 +541,19 @@ void TapeBook::Tell() {
     }
 }
 
+void TapeBook::TellNotice() {
+    const std::vector<TapeListener*> listeners = listeners_;
+    for (TapeListener* listener : listeners) {
+        if (!notice_) return;
+        if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) continue;
+        // Taken before it is told: the box waits for the user, and a change
+        // made meanwhile tells of its own.
+        std::string notice = *std::exchange(notice_, std::nullopt);
+        if (listener->TellNotice(notice)) continue;
+        notice_ = notice_ ? notice + "\n\n" + *notice_ : std::move(notice);
+    }
+}
+
 std::optional<std::string> TapeBook::TakeNotice() {
     return std::exchange(notice_, std::nullopt);
 }
@@ -532,12 +564,6 @@ void TapeBook::Listen(TapeListener& listener) {
 
 void TapeBook::Forget(TapeListener& listener) {
     std::erase(listeners_, &listener);
-}
-
-void TellTapeNotice(TapeBook& book, View& view) {
-    if (const std::optional<std::string> notice = book.TakeNotice()) {
-        view.ShowBox(BoxIcon::Warning, messages::kTapeTitle, *notice);
-    }
 }
 
 }  // namespace tempovex

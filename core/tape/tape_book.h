@@ -9,7 +9,8 @@
 // merged back at the next start. A damaged line costs that line only: the
 // file as it was is kept aside byte for byte and never written over. The
 // oldest entries beyond the limit go to an archive file, never away. The
-// windows that show the Tape listen for its changes.
+// windows that show the Tape listen for its changes, and Main listens for
+// its notices and tells the user.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +19,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/common/view.h"
 #include "core/platform/tape_file.h"
 #include "core/tape/tape.h"
 #include "core/tape/tape_csv.h"
@@ -31,6 +32,13 @@ class TapeListener {
   public:
     // An entry came or went, or the entries were read from the file again.
     virtual void TapeChanged() = 0;
+    // The book has something to tell the user: a damaged file kept aside,
+    // something at the tape's place that is not a file, an archive, the Tape
+    // kept in memory. It comes once the change that met it is done (Add,
+    // Delete, Clear, Undo, Reload, Poll), after TapeChanged. A listener that
+    // tells the user returns true and the notice is gone; otherwise it waits
+    // for the next listener, or for TakeNotice.
+    virtual bool TellNotice(std::string_view /*notice*/) { return false; }
 
   protected:
     ~TapeListener() = default;
@@ -114,7 +122,8 @@ class TapeBook {
 
     // The box to tell the user of a damaged file, of something at the
     // tape's place that is not a file, or of an archive, once: the call
-    // empties it.
+    // empties it. What the book meets as it starts waits here for the
+    // first window; later notices go to the listeners (TellNotice).
     std::optional<std::string> TakeNotice();
     // Since the program started or the Tape was last cleared, the oldest
     // entries went to an archive to keep the limit.
@@ -165,6 +174,10 @@ class TapeBook {
     void Commit();
     void Tell();
     void Notice(std::string text);
+    // At the end of a change: the notice it met to a listener that tells
+    // the user.
+    void TellNotice();
+    class NoticeAfter;
 
     TapeFile& file_;
     const std::size_t limit_;
@@ -196,10 +209,6 @@ class TapeBook {
     bool inUse_ = false;
     bool stopped_ = false;
 };
-
-// Shows the book's notice in the view's window, if it has one; every
-// presenter that changes the book calls it after the change.
-void TellTapeNotice(TapeBook& book, View& view);
 
 // The name of the file beside a pending file that holds the entries that
 // copy removed: "tape-pending-….removed.csv".

@@ -13,8 +13,8 @@
 #include <variant>
 
 #include "core/common/messages.h"
-#include "core/tape/duration_forms.h"
-#include "core/tape/duration_text.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/duration_text.h"
 
 namespace tempovex {
 

@@ -5,46 +5,14 @@
 #include <cstdio>
 
 #include "core/common/numbers.h"
-#include "core/tape/duration_forms.h"
-#include "core/tape/duration_text.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/duration_text.h"
 
 namespace tempovex {
 
-namespace {
-
-std::int64_t ClampedTime(std::int64_t time) {
+std::int64_t ClampedEntryTime(std::int64_t time) {
     return std::clamp(time, kEarliestEntryTime, kLatestEntryTime);
 }
-
-// A set of hours, minutes and seconds fields as one duration, read as the
-// tools read them.
-double SetSeconds(std::string_view hours, std::string_view minutes, std::string_view seconds,
-                  std::string_view decimalSeparator) {
-    return 3600 * FieldValue(hours, decimalSeparator) + 60 * FieldValue(minutes, decimalSeparator) +
-           FieldValue(seconds, decimalSeparator);
-}
-
-// A number a field shows, written with a decimal point.
-std::string PointNumber(std::string_view fieldText, std::string_view decimalSeparator) {
-    return NumberText(FieldValue(fieldText, decimalSeparator));
-}
-
-std::string_view UnitName(ConverterUnit unit) {
-    return unit == ConverterUnit::Minutes ? kMinutesUnit : kHoursUnit;
-}
-
-std::string_view UnitName(CreatorUnit unit) {
-    switch (unit) {
-        case CreatorUnit::Minutes:
-            return kMinutesUnit;
-        case CreatorUnit::Seconds:
-            return kSecondsUnit;
-        default:
-            return kHoursUnit;
-    }
-}
-
-}  // namespace
 
 std::string TapeEntry::TimeText() const {
     return IsoTimeText(time);
@@ -52,7 +20,7 @@ std::string TapeEntry::TimeText() const {
 
 std::string IsoTimeText(std::int64_t time) {
     using namespace std::chrono;
-    const sys_seconds moment{seconds{ClampedTime(time)}};
+    const sys_seconds moment{seconds{ClampedEntryTime(time)}};
     const sys_days day = floor<days>(moment);
     const year_month_day date{day};
     const hh_mm_ss<seconds> clock{moment - day};
@@ -105,48 +73,8 @@ std::string OperandText(double totalSeconds) {
     return NumberText(totalSeconds) + " " + std::string(kSecondsUnit);
 }
 
-TapeEntry CalculatorEntry(std::int64_t time, std::string_view sign, std::string_view H1,
-                          std::string_view M1, std::string_view S1, std::string_view H2,
-                          std::string_view M2, std::string_view S2, std::string_view K,
-                          const CalculationResult& result, std::string_view decimalSeparator) {
-    // The result fields hold the seconds rounded to seven places; the Tape
-    // keeps the total they were split from, and only where the texts give
-    // no result at all does it fall back on the fields.
-    const double total =
-        CalculatedSeconds(sign, H1, M1, S1, H2, M2, S2, K, decimalSeparator)
-            .value_or(SetSeconds(result.hours, result.minutes, result.seconds, decimalSeparator));
-    const bool constant = sign == "x" || sign == "/";
-    const std::string second = constant ? PointNumber(K, decimalSeparator)
-                                        : OperandText(SetSeconds(H2, M2, S2, decimalSeparator));
-    std::string operation = OperandText(SetSeconds(H1, M1, S1, decimalSeparator));
-    operation += " ";
-    operation += sign;
-    operation += " " + second + " = " + OperandText(total);
-    return {ClampedTime(time), operation, total};
-}
-
-TapeEntry ConverterEntry(std::int64_t time, std::string_view valueText, ConverterUnit unit,
-                         const ConverterResult&, std::string_view decimalSeparator) {
-    // The total the converter splits, not its fields, which round the
-    // seconds to six places and cut them to eight characters.
-    const double unitSeconds = unit == ConverterUnit::Minutes ? 60 : 3600;
-    const double total = unitSeconds * FieldValue(valueText, decimalSeparator);
-    std::string operation = PointNumber(valueText, decimalSeparator);
-    operation += " ";
-    operation += UnitName(unit);
-    operation += " = " + OperandText(total);
-    return {ClampedTime(time), operation, total};
-}
-
-TapeEntry CreatorEntry(std::int64_t time, std::string_view hoursText, std::string_view minutesText,
-                       std::string_view secondsText, CreatorUnit unit, const CreatorResult& result,
-                       std::string_view decimalSeparator) {
-    const double total = SetSeconds(hoursText, minutesText, secondsText, decimalSeparator);
-    std::string operation =
-        OperandText(total) + " = " + PointNumber(result.result, decimalSeparator);
-    operation += " ";
-    operation += UnitName(unit);
-    return {ClampedTime(time), operation, total};
+std::string PointNumber(std::string_view fieldText, std::string_view decimalSeparator) {
+    return NumberText(FieldValue(fieldText, decimalSeparator));
 }
 
 }  // namespace tempovex

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/calculator/time_arithmetic.h"
 #include "core/common/messages.h"
 #include "core/common/numbers.h"
 #include "core/common/spoken.h"
-#include "core/tape/duration_forms.h"
+#include "core/common/time_split.h"
+#include "core/duration/duration_forms.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
 #include "core/tape/tape_merge.h"
@@ -98,7 +98,6 @@ void TapePresenter::Load() {
     // What another running copy has written since this one last wrote.
     book_.Reload();
     Refresh(-1);
-    TellTapeNotice(book_, view());
 }
 
 void TapePresenter::Click(std::string_view control) {
@@ -253,7 +252,6 @@ void TapePresenter::TapeDeleteClick() {
     v.SelectEntries(kList, {});
     book_.Delete(positions);
     inView_ = -1;
-    TellTapeNotice(book_, v);
 }
 
 void TapePresenter::TapeClearClick() {
@@ -261,13 +259,11 @@ void TapePresenter::TapeClearClick() {
     if (book_.Entries().empty()) return v.Beep();
     if (!v.Confirm(BoxIcon::Question, messages::kTapeTitle, messages::kClearTape)) return;
     book_.Clear();
-    TellTapeNotice(book_, v);
 }
 
 void TapePresenter::TapeUndoClick() {
     if (!book_.CanUndo()) return view().Beep();
     book_.Undo();
-    TellTapeNotice(book_, view());
 }
 
 void TapePresenter::TapeSelectAllClick() {

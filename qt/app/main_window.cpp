@@ -19,22 +19,14 @@ Main::Main(QWidget* parent)
     // A change that could not be written is tried again, and what another
     // running copy writes comes in, while the program runs.
     auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [this] {
-        tape_.Poll();
-        TellTapeNotice(tape_, view());
-    });
+    connect(poll, &QTimer::timeout, this, [this] { tape_.Poll(); });
     poll->start(kTapePollMs);
     // The tape is read beside the first picture, not before it; the book
     // opens on the poll that follows, or at once where a result needs it.
     tape_.OpenWhenRead(std::async(std::launch::async, [this] {
         TapePrefetch ahead = TapeBook::Prefetch(tapeFile_);
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                tape_.Poll();
-                TellTapeNotice(tape_, view());
-            },
-            Qt::QueuedConnection);
+            this, [this] { tape_.Poll(); }, Qt::QueuedConnection);
         return ahead;
     }));
 }

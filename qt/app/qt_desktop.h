@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/app/window_set.h"
+#include "core/common/window_set.h"
 #include "core/tape/tape_book.h"
 
 namespace tempovex {

@@ -1,5 +1,6 @@
 # Every C and C++ file as .clang-format writes it: a file that drifts fails
-# the stage, with the files named (clang-format -i mends them).
+# the stage, with the files named (clang-format -i mends them). Then every
+# include of core/ down the floors the README's layout table gives.
 set -euo pipefail
 cd "$TEMPOVEX_ROOT"
 drift=()
@@ -12,3 +13,4 @@ if ((${#drift[@]})); then
     exit 1
 fi
 echo "every C and C++ file is formatted"
+python3 scripts/check-includes "$TEMPOVEX_ROOT"

@@ -7,7 +7,7 @@
 #include <objbase.h>
 // clang-format on
 
-#include "core/app/window_set.h"
+#include "core/common/window_set.h"
 #include "win32/app/win32_desktop.h"
 #include "win32/common/message_loop.h"
 #include "win32/platform/win32_system.h"

@@ -131,7 +131,6 @@ void Win32Desktop::Closed(WindowId id) {
 
 void Win32Desktop::PollTape() {
     tape_.Poll();
-    if (FormWindow* main = Window(WindowId::Main)) TellTapeNotice(tape_, *main);
 }
 
 void Win32Desktop::Release() {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/window_set.h"
 #include "core/common/presenter.h"
+#include "core/common/window_set.h"
 #include "core/platform/system_access.h"
 #include "core/tape/tape_book.h"
 #include "win32/common/form_window.h"

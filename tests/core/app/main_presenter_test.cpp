@@ -174,5 +174,22 @@ TEST(MainPresenter, TellsOfAnUnreadableTapeFileOnceAsItLoads) {
     EXPECT_TRUE(view.TakeBoxes().empty());
 }
 
+// A notice the Tape meets later, in a tool's result, shows in Main once the
+// result is in its fields.
+TEST(MainPresenter, TellsOfANoticeATapeChangeMeets) {
+    Fixture f;
+    f.presenter.Load();
+    f.file.SetBytes("spoilt");
+    f.view.OnBox([&f](const testing::RecordedBox&) { EXPECT_EQ(f.view.Text("Text2"), "1"); });
+    f.view.Type("Text1", "1");
+    f.view.Tick("Option1", true);
+    f.presenter.Click("Command9");
+    const std::vector<testing::RecordedBox> boxes = f.view.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(boxes[0].title, "Tape");
+    EXPECT_NE(boxes[0].text.find("tape.csv.damaged-"), std::string::npos) << boxes[0].text;
+}
+
 }  // namespace
 }  // namespace tempovex

@@ -9,6 +9,8 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -561,6 +563,45 @@ TEST(TapeBook, ListenersHearEveryChangeUntilTheyStop) {
     book.Forget(listener);
     book.Add(Entry(2, 2));
     EXPECT_EQ(listener.told, 3);
+}
+
+// Stands for Main: tells the user of every notice, and notes how many
+// changes the other listener had heard by then.
+struct TellingListener : TapeListener {
+    const CountingListener* other = nullptr;
+    std::vector<std::pair<std::string, int>> told;
+    void TapeChanged() override {}
+    bool TellNotice(std::string_view notice) override {
+        told.emplace_back(notice, other->told);
+        return true;
+    }
+};
+
+TEST(TapeBook, ANoticeGoesToTheListenerThatTellsTheUserOnceTheChangeIsDone) {
+    MemoryTapeFile file;
+    file.SetBytes(TapeCsv(Entries(0, 3)));
+    TapeBook book(file, 3);
+    CountingListener window;
+    TellingListener main;
+    main.other = &window;
+    book.Listen(window);
+    book.Listen(main);
+    book.Add(Entry(3, 1));
+    ASSERT_EQ(main.told.size(), 1u);
+    EXPECT_NE(main.told[0].first.find("tape-archive-20240501T120000Z.csv"), std::string::npos);
+    EXPECT_EQ(main.told[0].second, 1);  // after the window heard of the change
+    EXPECT_EQ(book.TakeNotice(), std::nullopt);
+    book.Add(Entry(4, 1));
+    EXPECT_EQ(main.told.size(), 1u);
+
+    // With nobody to tell the user, the notice waits.
+    book.Forget(main);
+    file.SetBytes("spoilt");
+    book.Add(Entry(5, 1));
+    EXPECT_EQ(main.told.size(), 1u);
+    const std::optional<std::string> notice = book.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find("tape.csv.damaged-"), std::string::npos) << *notice;
 }
 
 TEST(TapeBook, ReloadTakesInAnotherCopysEntriesWhenNothingIsPending) {

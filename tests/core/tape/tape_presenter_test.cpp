@@ -11,7 +11,10 @@
 #include <variant>
 #include <vector>
 
+#include "core/app/main_form.h"
+#include "core/app/main_presenter.h"
 #include "core/common/messages.h"
+#include "core/common/window_set.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
@@ -25,6 +28,13 @@ using testing::RecordedBox;
 using testing::RecordingView;
 
 constexpr std::int64_t kStart = 1714564800;  // 2024-05-01T12:00:00Z
+
+// Main, which tells the user of the book's notices, opens no window here.
+struct NoDesktop : Desktop {
+    void Build(WindowId) override {}
+    void Raise(WindowId) override {}
+    void Quit() override {}
+};
 
 TapeEntry Entry(std::int64_t second, double result) {
     return {kStart + second, "entry " + std::to_string(second), result};
@@ -288,16 +298,20 @@ TEST(TapePresenter, TheNoticeSaysWhenTheOldestWentOrNothingWasSaved) {
     EXPECT_FALSE(f.view->Visible("TapeNotice"));
 }
 
-// The box about a file that could not be read comes once, from the window
-// that meets it first.
+// The box about a file that could not be read comes once, as the window
+// that meets it first loads; Main tells it.
 TEST(TapePresenter, TellsOfAnUnreadableFileOnce) {
     MemoryTapeFile file;
     file.SetBytes("not a tape");
     TapeBook book(file);
+    RecordingView mainView(MainForm());
+    NoDesktop desktop;
+    WindowSet windows(desktop);
+    MainPresenter main(mainView, windows, book);
     RecordingView first(TapeForm());
     TapePresenter presenter(first, book);
     presenter.Load();
-    const std::vector<RecordedBox> boxes = first.TakeBoxes();
+    const std::vector<RecordedBox> boxes = mainView.TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
     EXPECT_EQ(boxes[0].title, "Tape");
@@ -309,7 +323,7 @@ TEST(TapePresenter, TellsOfAnUnreadableFileOnce) {
     RecordingView second(TapeForm());
     TapePresenter again(second, book);
     again.Load();
-    EXPECT_TRUE(second.TakeBoxes().empty());
+    EXPECT_TRUE(mainView.TakeBoxes().empty());
 }
 
 TEST(TapePresenter, StopsListeningOnceGone) {

@@ -8,7 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/calculator/calculator_entry.h"
 #include "core/calculator/time_arithmetic.h"
+#include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
 #include "core/tape/tape_entry.h"
 

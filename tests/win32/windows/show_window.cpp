@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/window_set.h"
+#include "core/common/window_set.h"
 #include "core/platform/memory_system.h"
 #include "tests/win32/windows/support/screenshot.h"
 #include "tests/win32/windows/support/window_driver.h"

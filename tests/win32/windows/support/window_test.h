@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/window_set.h"
+#include "core/common/window_set.h"
 #include "core/platform/memory_system.h"
 #include "tests/win32/windows/support/box_watcher.h"
 #include "tests/win32/windows/support/window_driver.h"

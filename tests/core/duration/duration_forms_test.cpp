@@ -1,4 +1,4 @@
-#include "core/tape/duration_forms.h"
+#include "core/duration/duration_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,12 @@
 #include <variant>
 #include <vector>
 
+#include "core/calculator/calculator_entry.h"
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/numbers.h"
+#include "core/duration/duration_text.h"
+#include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
-#include "core/tape/duration_text.h"
 #include "core/tape/tape_entry.h"
 
 namespace tempovex {

@@ -1,11 +1,11 @@
-#include "core/tape/duration_forms.h"
+#include "core/duration/duration_forms.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include "core/common/numbers.h"
 #include "core/common/time_split.h"
-#include "core/tape/duration_text.h"
+#include "core/duration/duration_text.h"
 
 namespace tempovex {
 

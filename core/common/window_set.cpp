@@ -1,4 +1,4 @@
-#include "core/app/window_set.h"
+#include "core/common/window_set.h"
 
 namespace tempovex {
 

@@ -1,6 +1,6 @@
 // One copy of each window: built on first opening, raised when opened
 // again, built afresh once closed; Exit ends the program.
-#include "core/app/window_set.h"
+#include "core/common/window_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/tape/duration_text.h"
+#include "core/duration/duration_text.h"
 
 #include <gtest/gtest.h>
 

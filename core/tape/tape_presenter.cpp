@@ -113,6 +113,11 @@ void TapePresenter::TapeChanged() {
     Refresh(std::exchange(inView_, -1));
 }
 
+bool TapePresenter::TellNotice(std::string_view notice) {
+    view().ShowBox(BoxIcon::Warning, messages::kTapeTitle, notice);
+    return true;
+}
+
 void TapePresenter::Refresh(int inView) {
     View& v = view();
     const std::vector<TapeEntry>& entries = book_.Entries();

@@ -41,6 +41,9 @@ class TapePresenter : public Presenter, private TapeListener {
 
   private:
     void TapeChanged() override;
+    // Main tells the book's notices while it is open; a Tape window left
+    // open after Main closed tells them itself.
+    bool TellNotice(std::string_view notice) override;
     // The list, the figures and the notice as the book has them now; the
     // entries that were selected stay selected, and the row at inView (the
     // newest where it is negative) is scrolled into view.

@@ -320,10 +320,35 @@ TEST(TapePresenter, TellsOfAnUnreadableFileOnce) {
               "line 1: not the Tape's heading row\n"
               "The file as it was is kept, unchanged, as:\n"
               "/memory/tempovex/tape.csv.damaged-20240501T120000Z");
+    EXPECT_TRUE(first.TakeBoxes().empty());
     RecordingView second(TapeForm());
     TapePresenter again(second, book);
     again.Load();
     EXPECT_TRUE(mainView.TakeBoxes().empty());
+}
+
+TEST(TapePresenter, TellsTheNoticeItselfOnceMainHasClosed) {
+    MemoryTapeFile file;
+    TapeBook book(file);
+    RecordingView tapeView(TapeForm());
+    {
+        RecordingView mainView(MainForm());
+        NoDesktop desktop;
+        WindowSet windows(desktop);
+        MainPresenter main(mainView, windows, book);
+        main.Load();
+    }
+    TapePresenter presenter(tapeView, book);
+    presenter.Load();
+    book.Add(Entry(0, 1));
+    // The file is damaged under the running program; the next change finds
+    // it and keeps it aside.
+    file.SetBytes("not a tape");
+    book.Add(Entry(1, 2));
+    const std::vector<RecordedBox> boxes = tapeView.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Tape");
+    EXPECT_NE(boxes[0].text.find("could not be read"), std::string::npos) << boxes[0].text;
 }
 
 TEST(TapePresenter, StopsListeningOnceGone) {

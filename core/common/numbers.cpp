@@ -43,6 +43,74 @@ double RadixValue(std::string_view digits, int base) {
     return value;
 }
 
+// The digits of a decimal number as read from the start of a text: the
+// mantissa with '.' for the point, where reading stopped, and the decimal
+// exponent of its first non-zero digit relative to the point (to tell
+// overflow from underflow when from_chars cannot say).
+struct Mantissa {
+    std::string digits;
+    std::size_t end = 0;
+    bool anyNonZero = false;
+    long long leadExponent = 0;
+};
+
+// Reads "digits[.digits]" (or the locale's separator for the point) from i.
+Mantissa ReadMantissa(std::string_view s, std::size_t i, std::string_view separator) {
+    Mantissa m;
+    bool seenPoint = false;
+    long long integerDigits = 0;
+    long long leadingFractionZeros = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (c != '0' && !m.anyNonZero) {
+                m.anyNonZero = true;
+                m.leadExponent = seenPoint ? -(leadingFractionZeros + 1) : 0;
+            }
+            if (!seenPoint) {
+                if (m.anyNonZero) ++integerDigits;
+            } else if (!m.anyNonZero) {
+                ++leadingFractionZeros;
+            }
+            m.digits.push_back(c);
+            ++i;
+            continue;
+        }
+        std::size_t point = 0;
+        if (!seenPoint && c == '.') {
+            point = 1;
+        } else if (!seenPoint && separator != "." && !separator.empty() &&
+                   s.substr(i, separator.size()) == separator) {
+            point = separator.size();
+        }
+        if (point == 0) break;
+        seenPoint = true;
+        m.digits.push_back('.');
+        i += point;
+    }
+    if (integerDigits > 0) m.leadExponent = integerDigits - 1;
+    m.end = i;
+    return m;
+}
+
+// Reads "(E|D)[sign]digits" at i; 0 where there is none. Saturates far
+// beyond any double either way.
+long long ReadExponent(std::string_view s, std::size_t i) {
+    if (i >= s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'd' && s[i] != 'D')) return 0;
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+        negative = s[j] == '-';
+        ++j;
+    }
+    long long exponent = 0;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+        if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
+        ++j;
+    }
+    return negative ? -exponent : exponent;
+}
+
 // Reads "[sign]digits[.digits][(E|D)[sign]digits]" from the start of s into a
 // clean text that std::from_chars understands.
 double DecimalValue(std::string_view s, std::string_view separator) {
@@ -52,67 +120,12 @@ double DecimalValue(std::string_view s, std::string_view separator) {
         negative = s[i] == '-';
         ++i;
     }
-    std::string mantissa;
-    bool seenPoint = false;
-    bool anyDigit = false;
-    bool anyNonZero = false;
-    // Decimal exponent of the first non-zero digit, relative to the point,
-    // used to tell overflow from underflow when from_chars cannot say.
-    long long leadExponent = 0;
-    long long integerDigits = 0;
-    long long leadingFractionZeros = 0;
-    while (i < s.size()) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            if (c != '0' && !anyNonZero) {
-                anyNonZero = true;
-                leadExponent = seenPoint ? -(leadingFractionZeros + 1) : 0;
-            }
-            if (!seenPoint) {
-                if (anyNonZero) ++integerDigits;
-            } else if (!anyNonZero) {
-                ++leadingFractionZeros;
-            }
-            mantissa.push_back(c);
-            ++i;
-            continue;
-        }
-        if (!seenPoint && c == '.') {
-            seenPoint = true;
-            mantissa.push_back('.');
-            ++i;
-            continue;
-        }
-        if (!seenPoint && separator != "." && !separator.empty() &&
-            s.substr(i, separator.size()) == separator) {
-            seenPoint = true;
-            mantissa.push_back('.');
-            i += separator.size();
-            continue;
-        }
-        break;
-    }
-    if (!anyDigit || !anyNonZero) return 0.0;
-    if (integerDigits > 0) leadExponent = integerDigits - 1;
+    const Mantissa m = ReadMantissa(s, i, separator);
+    // No digit, or none but zeros.
+    if (!m.anyNonZero) return 0.0;
+    const long long exponent = ReadExponent(s, m.end);
 
-    long long exponent = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        std::size_t j = i + 1;
-        bool expNegative = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            expNegative = s[j] == '-';
-            ++j;
-        }
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
-            // Saturate: far beyond any double either way.
-            if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
-            ++j;
-        }
-        if (expNegative) exponent = -exponent;
-    }
-
-    std::string clean = mantissa;
+    std::string clean = m.digits;
     if (clean.back() == '.') clean.pop_back();
     if (clean.front() == '.') clean.insert(clean.begin(), '0');
     clean += 'e';
@@ -122,7 +135,7 @@ double DecimalValue(std::string_view s, std::string_view separator) {
     const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        value = (leadExponent + exponent > 0) ? std::numeric_limits<double>::infinity() : 0.0;
+        value = (m.leadExponent + exponent > 0) ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (ec != std::errc()) {
         value = 0.0;
     }
@@ -190,64 +203,90 @@ std::optional<std::int32_t> ToInt32(double value) {
     return ToInteger<std::int32_t>(value);
 }
 
-std::string NumberText(double value, std::string_view decimalSeparator) {
-    if (!std::isfinite(value)) return {};
-    if (value == 0.0) return "0";
+namespace {
 
-    // 15 significant digits, correctly rounded: "d.dddddddddddddde+XX".
+// A finite, non-zero value to 15 significant digits, correctly rounded: its
+// sign, its digits without trailing zeros and the decimal exponent of the
+// first.
+struct Significant {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+std::optional<Significant> SignificantDigits(double value) {
+    // "d.dddddddddddddde+XX".
     std::array<char, 64> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::scientific, 14);
-    if (ec != std::errc()) return {};
+    if (ec != std::errc()) return std::nullopt;
     const std::string_view sci(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
-    const bool negative = sci.front() == '-';
+    Significant out;
+    out.negative = sci.front() == '-';
     const std::size_t ePos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0))) {
-        if (c != '.') digits.push_back(c);
+    for (char c : sci.substr(out.negative ? 1 : 0, ePos - (out.negative ? 1 : 0))) {
+        if (c != '.') out.digits.push_back(c);
     }
-    int exponent = 0;
     std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                    exponent);
+                    out.exponent);
     // The largest doubles round up to 1.79769313486232E+308, which is beyond
     // the double range and would read back as an infinity; such a text is cut
     // one unit down in its last digit instead, so every text reads back finite.
-    if (exponent == std::numeric_limits<double>::max_exponent10 &&
-        digits > std::string_view("179769313486231")) {
-        digits = "179769313486231";
+    if (out.exponent == std::numeric_limits<double>::max_exponent10 &&
+        out.digits > std::string_view("179769313486231")) {
+        out.digits = "179769313486231";
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+    return out;
+}
 
-    std::string out = negative ? "-" : "";
-    if (exponent >= -4 && exponent < 15) {
-        if (exponent < 0) {
-            out += '0';
-            out += decimalSeparator;
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
-        } else {
-            const auto whole = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= whole) {
-                out += digits;
-                out.append(whole - digits.size(), '0');
-            } else {
-                out += digits.substr(0, whole);
-                out += decimalSeparator;
-                out += digits.substr(whole);
-            }
-        }
+// "0.000123", "123.45", "12300".
+void AppendPlain(std::string& out, const Significant& n, std::string_view decimalSeparator) {
+    if (n.exponent < 0) {
+        out += '0';
+        out += decimalSeparator;
+        out.append(static_cast<std::size_t>(-n.exponent - 1), '0');
+        out += n.digits;
+        return;
+    }
+    const auto whole = static_cast<std::size_t>(n.exponent) + 1;
+    if (n.digits.size() <= whole) {
+        out += n.digits;
+        out.append(whole - n.digits.size(), '0');
     } else {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += decimalSeparator;
-            out += digits.substr(1);
-        }
-        out += 'E';
-        out += exponent < 0 ? '-' : '+';
-        const std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
-        if (e.size() < 2) out += '0';
-        out += e;
+        out += n.digits.substr(0, whole);
+        out += decimalSeparator;
+        out += n.digits.substr(whole);
+    }
+}
+
+// "1.5E+20", "1E-05".
+void AppendScientific(std::string& out, const Significant& n, std::string_view decimalSeparator) {
+    out += n.digits[0];
+    if (n.digits.size() > 1) {
+        out += decimalSeparator;
+        out += n.digits.substr(1);
+    }
+    out += 'E';
+    out += n.exponent < 0 ? '-' : '+';
+    const std::string e = std::to_string(n.exponent < 0 ? -n.exponent : n.exponent);
+    if (e.size() < 2) out += '0';
+    out += e;
+}
+
+}  // namespace
+
+std::string NumberText(double value, std::string_view decimalSeparator) {
+    if (!std::isfinite(value)) return {};
+    if (value == 0.0) return "0";
+    const std::optional<Significant> n = SignificantDigits(value);
+    if (!n) return {};
+    std::string out = n->negative ? "-" : "";
+    if (n->exponent >= -4 && n->exponent < 15) {
+        AppendPlain(out, *n, decimalSeparator);
+    } else {
+        AppendScientific(out, *n, decimalSeparator);
     }
     return out;
 }

@@ -45,6 +45,11 @@ QtDesktop::~QtDesktop() {
     for (QPointer<FormWindow>& window : open_) delete window.data();
 }
 
+Presenter* QtDesktop::PresenterOf(WindowId id) const {
+    const FormWindow* window = Window(id);
+    return window ? window->presenter() : nullptr;
+}
+
 void QtDesktop::PollTape() {
     tape_.Poll();
     if (FormWindow* main = Window(WindowId::Main)) TellTapeNotice(tape_, main->view());

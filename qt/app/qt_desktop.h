@@ -36,6 +36,7 @@ class QtDesktop : public Desktop {
     TapeBook& tape() { return tape_; }
     // The open window of that id, or nullptr.
     FormWindow* Window(WindowId id) const { return open_[static_cast<std::size_t>(id)]; }
+    Presenter* PresenterOf(WindowId id) const;
 
     void Build(WindowId id) override;
     void Raise(WindowId id) override;

@@ -47,6 +47,7 @@ class FormWindow : public QMainWindow {
     // The same, and the window keeps the presenter for as long as it lives.
     void Attach(std::unique_ptr<Presenter> presenter);
 
+    Presenter* presenter() const { return presenter_; }
     QWidget* Control(std::string_view name) const { return built_.Find(name); }
     QAction* Entry(std::string_view name) const { return built_.FindEntry(name); }
     const Form& form() const { return form_; }

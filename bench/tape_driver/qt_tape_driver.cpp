@@ -1,4 +1,4 @@
-// The in-process half of the Tape benchmark for the Qt build: builds Main as
+// The in-process half of the Tape benchmark for the Qt build: opens Main as
 // the program does, on the X screen of $DISPLAY, with the Tape that
 // $XDG_DATA_HOME holds, and times what a user waits for:
 //   press_closed  "=" to the repainted result, the Tape window closed
@@ -30,10 +30,12 @@
 #include <string>
 #include <utility>
 
+#include "core/common/window_set.h"
 #include "core/common/version.h"
-#include "qt/app/main_window.h"
+#include "qt/app/qt_desktop.h"
 #include "qt/common/accessibility.h"
 #include "qt/common/form_builder.h"
+#include "qt/platform/desktop_system.h"
 
 namespace {
 
@@ -135,8 +137,9 @@ class Driver {
         : label_(std::move(label)), presses_(presses), opens_(opens), budgetMs_(budgetMs) {}
 
     int Run() {
-        main_ = std::make_unique<tempovex::Main>();
-        main_->show();
+        desktop_ = std::make_unique<tempovex::QtDesktop>(system_);
+        desktop_->windows().Open(tempovex::WindowId::Main);
+        main_ = desktop_->Window(tempovex::WindowId::Main);
         if (!HandleUntil([this] { return watch_.WindowPainted(QStringLiteral("Main")); })) {
             std::fprintf(stderr, "Main was never painted\n");
             return 1;
@@ -156,8 +159,9 @@ class Driver {
         Press(true);
         Repeat("press_open", presses_, [this] { return Press(true); });
         Print("boxes", watch_.Boxes());
-        // What Main writes as it closes is not measured.
-        main_.reset();
+        // What the program writes as it ends is not measured.
+        main_ = nullptr;
+        desktop_.reset();
         return 0;
     }
 
@@ -249,7 +253,9 @@ class Driver {
     int opens_;
     double budgetMs_;
     PaintWatch watch_;
-    std::unique_ptr<tempovex::Main> main_;
+    tempovex::DesktopSystem system_;
+    std::unique_ptr<tempovex::QtDesktop> desktop_;
+    QWidget* main_ = nullptr;
 };
 
 }  // namespace

@@ -1,9 +1,13 @@
+// Tempovex for Linux: Main first; the program ends when its last window
+// closes.
 #include <QApplication>
 
+#include "core/common/window_set.h"
 #include "core/common/version.h"
-#include "qt/app/main_window.h"
+#include "qt/app/qt_desktop.h"
 #include "qt/common/accessibility.h"
 #include "qt/common/form_builder.h"
+#include "qt/platform/desktop_system.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -12,7 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.tempovex.Tempovex"));
     tempovex::InstallAccessibility();
 
-    tempovex::Main main;
-    main.show();
+    tempovex::DesktopSystem system;
+    tempovex::QtDesktop desktop(system);
+    desktop.windows().Open(tempovex::WindowId::Main);
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -24,12 +25,16 @@
 #include "core/common/contrast.h"
 #include "qt/common/fonts.h"
 #include "qt/common/link_label.h"
+#include "qt/common/program_icon.h"
 #include "qt/common/row_list.h"
 #include "qt/common/twips.h"
 
 namespace tempovex {
 
 namespace {
+
+// A picture control shows the program's icon at its usual size.
+constexpr int kPictureIconPixels = 32;
 
 // A colour of the window's palette, as an active window shows it: a form's
 // colour is the same whether or not its window has the focus.
@@ -322,6 +327,11 @@ QWidget* MakeWidget(const Control& c, QWidget* parent) {
         case ControlKind::Picture: {
             auto* picture = new QLabel(parent);
             picture->setAlignment(Qt::AlignCenter);
+            // The program's icon as its windows carry it, or the built-in
+            // pictures before it has been handed to the window system.
+            const QIcon icon =
+                QApplication::windowIcon().isNull() ? ProgramIcon() : QApplication::windowIcon();
+            picture->setPixmap(icon.pixmap(kPictureIconPixels, kPictureIconPixels));
             return picture;
         }
         case ControlKind::ListBox:

@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "qt/common/link_label.h"
 #include "qt/common/twips.h"
@@ -75,8 +76,11 @@ QIcon CalendarLeafIcon() {
 
 }  // namespace
 
-FormWindow::FormWindow(const Form& form, QWidget* owner)
-    : QMainWindow(nullptr, FlagsOf(form)), form_(form), view_(this, built_) {
+FormWindow::FormWindow(const Form& form, QWidget* owner, Hooks hooks)
+    : QMainWindow(nullptr, FlagsOf(form)),
+      form_(form),
+      view_(this, built_),
+      hooks_(std::move(hooks)) {
     setObjectName(ToQt(form.name));
     setWindowTitle(ToQt(form.caption));
     // The program's own icon is the application's; a window with another
@@ -123,18 +127,31 @@ FormWindow::FormWindow(const Form& form, QWidget* owner)
     if (!form.remembersPlace || !PlaceAsKept(owner)) PlaceOnScreen(owner);
 }
 
+FormWindow::~FormWindow() = default;
+
+void FormWindow::Attach(std::unique_ptr<Presenter> presenter) {
+    ownPresenter_ = std::move(presenter);
+    Attach(*ownPresenter_);
+}
+
+void FormWindow::Hand(const std::function<void()>& event) {
+    if (hooks_.acting) hooks_.acting(true);
+    event();
+    if (hooks_.acting) hooks_.acting(false);
+}
+
 void FormWindow::Attach(Presenter& presenter) {
     presenter_ = &presenter;
     for (const auto& [name, widget] : built_.controls) {
         const std::string control = name;
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             connect(button, &QPushButton::clicked, this,
-                    [this, control] { presenter_->Click(control); });
+                    [this, control] { Hand([&] { presenter_->Click(control); }); });
         } else if (auto* link = dynamic_cast<LinkLabel*>(widget)) {
-            link->OnOpen([this, control] { presenter_->Click(control); });
+            link->OnOpen([this, control] { Hand([&] { presenter_->Click(control); }); });
         } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
             connect(bar, &QScrollBar::valueChanged, this,
-                    [this, control] { presenter_->Change(control); });
+                    [this, control] { Hand([&] { presenter_->Change(control); }); });
         } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
             // A paste goes by the presenter first, from the keyboard and
             // from the context menu alike.
@@ -153,7 +170,7 @@ void FormWindow::Attach(Presenter& presenter) {
         auto* shortcut = new QShortcut(QKeySequence(ToQt(binding.keys)), this);
         const std::string control(binding.control);
         connect(shortcut, &QShortcut::activated, this,
-                [this, control] { presenter_->Click(control); });
+                [this, control] { Hand([&] { presenter_->Click(control); }); });
     }
     for (const auto& [name, action] : built_.entries) {
         const std::string entry = name;
@@ -161,7 +178,7 @@ void FormWindow::Attach(Presenter& presenter) {
             // A checkable entry's mark is its handler's to set: Qt has
             // already flipped it, so it is put back first.
             if (action->isCheckable()) action->setChecked(!checked);
-            presenter_->Click(entry);
+            Hand([&] { presenter_->Click(entry); });
         });
     }
     presenter.Load();
@@ -169,7 +186,9 @@ void FormWindow::Attach(Presenter& presenter) {
 
 void FormWindow::PasteInto(const std::string& control, QLineEdit* field) {
     const QString text = QGuiApplication::clipboard()->text();
-    if (!presenter_ || !presenter_->Paste(control, text.toStdString())) field->paste();
+    bool taken = false;
+    if (presenter_) Hand([&] { taken = presenter_->Paste(control, text.toStdString()); });
+    if (!taken) field->paste();
 }
 
 void FormWindow::ShowContextMenu(const std::string& control, QWidget* widget, const QPoint& at) {
@@ -197,7 +216,8 @@ void FormWindow::ShowContextMenu(const std::string& control, QWidget* widget, co
         QAction* action = menu->addAction(ToQt(entry.caption));
         action->setObjectName(ToQt(entry.name));
         const std::string name(entry.name);
-        connect(action, &QAction::triggered, this, [this, name] { presenter_->Click(name); });
+        connect(action, &QAction::triggered, this,
+                [this, name] { Hand([&] { presenter_->Click(name); }); });
     }
     // A list reports the place in its viewport, inside its frame.
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);
@@ -280,6 +300,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
         WriteKeptPlace(form_.name, {normal.topLeft() - QPoint(frame.left(), frame.top()),
                                     normal.size(), maximized});
     }
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (hooks_.painted) std::exchange(hooks_.painted, nullptr)();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "core/common/form.h"
@@ -26,17 +28,32 @@ class FormWindow : public QMainWindow {
     // owner is the window that opens it, which a CentreOwner form opens over
     // and a BesideOwner form beside; it is not the parent, so the two
     // windows stay independent.
-    explicit FormWindow(const Form& form, QWidget* owner = nullptr);
+    // What the window tells the one that opened it.
+    struct Hooks {
+        // True as the window hands a user event to its presenter, false once
+        // the presenter is done with it: a window opened meanwhile opens
+        // from this one.
+        std::function<void(bool)> acting;
+        // Once, when the window has first been painted.
+        std::function<void()> painted;
+    };
+
+    explicit FormWindow(const Form& form, QWidget* owner = nullptr, Hooks hooks = {});
+    ~FormWindow() override;
 
     View& view() { return view_; }
     // Hands the window's events to presenter from now on and runs its Load.
     void Attach(Presenter& presenter);
+    // The same, and the window keeps the presenter for as long as it lives.
+    void Attach(std::unique_ptr<Presenter> presenter);
 
+    Presenter* presenter() const { return presenter_; }
     QWidget* Control(std::string_view name) const { return built_.Find(name); }
     QAction* Entry(std::string_view name) const { return built_.FindEntry(name); }
     const Form& form() const { return form_; }
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +66,8 @@ class FormWindow : public QMainWindow {
     // What the frame adds around the client area, known or, before the
     // window system has framed the window, guessed from the owner's.
     QMargins FrameMargins(const QWidget* owner) const;
+    // Hands one user event to the presenter.
+    void Hand(const std::function<void()>& event);
     // Pastes the clipboard into a field, or lets the presenter take it.
     void PasteInto(const std::string& control, QLineEdit* field);
     // The toolkit's context menu of the control and the form's own entries.
@@ -57,7 +76,10 @@ class FormWindow : public QMainWindow {
     const Form& form_;
     BuiltForm built_;
     QtView view_;
+    Hooks hooks_;
     Presenter* presenter_ = nullptr;
+    // The presenter holds the view: it goes before the widgets.
+    std::unique_ptr<Presenter> ownPresenter_;
 };
 
 }  // namespace tempovex

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,14 +29,9 @@
 #include "core/common/version.h"
 #include "core/platform/memory_system.h"
 #include "core/platform/memory_tape_file.h"
-#include "qt/app/about_window.h"
-#include "qt/app/main_window.h"
 #include "qt/common/form_builder.h"
-#include "qt/dates/date_window.h"
-#include "qt/dates/information_window.h"
-#include "qt/stdmil/stdmil_window.h"
-#include "qt/tape/tape_window.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -45,17 +41,9 @@ namespace {
 
 const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape"};
 
-std::unique_ptr<QWidget> Build(const QString& name) {
-    if (name == "Main") return std::make_unique<Main>();
-    if (name == "Date") return std::make_unique<Date>();
-    if (name == "Information") return std::make_unique<Information>();
-    if (name == "frmAbout") return std::make_unique<frmAbout>();
-    if (name == "StdMil") return std::make_unique<StdMil>();
-    if (name == "Tape") {
-        static MemoryTapeFile file;
-        static TapeBook book(file);
-        return std::make_unique<TapeWindow>(book);
-    }
+// The Tape window shows a Tape in memory; the others keep the program's.
+std::unique_ptr<TapeFile> TapeFileFor(const QString& name) {
+    if (name == "Tape") return std::make_unique<MemoryTapeFile>();
     return nullptr;
 }
 
@@ -145,8 +133,8 @@ QAccessible::State StateOf(QObject* object) {
 }
 
 struct OpenWindowFixture {
-    explicit OpenWindowFixture(const QString& name) : window(Build(name)) {
-        window->show();
+    explicit OpenWindowFixture(const QString& name)
+        : windows(TapeFileFor(name)), window(&windows.Open(WindowNamed(name))) {
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("window %s not active", qPrintable(name));
@@ -162,7 +150,8 @@ struct OpenWindowFixture {
     T* Get(const char* name) const {
         return Find<T>(window.get(), QString::fromLatin1(name));
     }
-    std::unique_ptr<QWidget> window;
+    ProgramWindows windows;
+    QPointer<FormWindow> window;
 };
 
 }  // namespace
@@ -243,8 +232,8 @@ class AccessibilityTest : public QObject {
             }
         }
         MemorySystem system;
-        frmAbout about(system);
-        about.show();
+        ProgramWindows windows(system);
+        FormWindow& about = windows.Open(WindowId::About);
         QAccessibleInterface* link =
             QAccessible::queryAccessibleInterface(Find<QWidget>(&about, "Label3"));
         QCOMPARE(RoleName(link->role()), RoleName(QAccessible::Link));

@@ -1,7 +1,5 @@
 // The About window on a system held in memory: no real program is started
 // and no mail program opened.
-#include "qt/app/about_window.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -15,11 +13,11 @@
 #include "core/platform/mail_link.h"
 #include "core/platform/memory_system.h"
 #include "core/platform/sys_info.h"
-#include "qt/app/main_window.h"
 #include "qt/common/fonts.h"
 #include "qt/common/form_builder.h"
 #include "qt/common/twips.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -29,17 +27,15 @@ namespace {
 
 const std::string kPath = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
 
-// The window as Main opens it: deleted when closed.
-QPointer<frmAbout> Open(MemorySystem& system) {
-    QPointer<frmAbout> about = new frmAbout(system);
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    about->show();
+// The window as Main opens it, deleted when closed, and active.
+QPointer<FormWindow> Open(ProgramWindows& windows) {
+    QPointer<FormWindow> about = &windows.Open(WindowId::About);
     about->activateWindow();
     if (!QTest::qWaitForWindowActive(about)) qWarning("the About window did not become active");
     return about;
 }
 
-bool Closed(const QPointer<frmAbout>& about) {
+bool Closed(const QPointer<FormWindow>& about) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return about.isNull();
 }
@@ -51,13 +47,14 @@ class AboutWindowTest : public QObject {
   private slots:
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<frmAbout*>(w)) delete w;
+            if (w->objectName() == QLatin1String("frmAbout")) delete w;
         }
     }
 
     void showsTheTextsOfItsTable() {
         MemorySystem system;
-        frmAbout about(system);
+        ProgramWindows windows(system);
+        FormWindow& about = windows.Open(WindowId::About);
         QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(about.windowTitle(), QStringLiteral("About Tempovex v2"));
         QCOMPARE(about.size(), QSize(Twips(5730), Twips(2505)));
@@ -86,7 +83,8 @@ class AboutWindowTest : public QObject {
 
     void fontsAndTheLinkLook() {
         MemorySystem system;
-        frmAbout about(system);
+        ProgramWindows windows(system);
+        FormWindow& about = windows.Open(WindowId::About);
         QCOMPARE(Find<QLabel>(&about, "lblTitle")->font(), SansSerifFont(13.5));
         for (const char* name : {"lblVersion", "Label1", "Label2"}) {
             QCOMPARE(Find<QLabel>(&about, name)->font(), SansSerifFont(9.75));
@@ -114,7 +112,8 @@ class AboutWindowTest : public QObject {
 
     void opensWithTheFocusOnOk() {
         MemorySystem system;
-        QPointer<frmAbout> about = Open(system);
+        ProgramWindows windows(system);
+        QPointer<FormWindow> about = Open(windows);
         auto* ok = Find<QPushButton>(about, "cmdOK");
         QCOMPARE(QApplication::focusWidget(), ok);
         QVERIFY(ok->isDefault());
@@ -122,7 +121,8 @@ class AboutWindowTest : public QObject {
 
     void tabReachesEveryControl() {
         MemorySystem system;
-        QPointer<frmAbout> about = Open(system);
+        ProgramWindows windows(system);
+        QPointer<FormWindow> about = Open(windows);
         const QStringList order{"cmdSysInfo", "Label3", "cmdOK"};
         for (const QString& next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -148,7 +148,8 @@ class AboutWindowTest : public QObject {
         QFETCH(int, key);
         MemorySystem system;
         BoxCloser boxes;
-        QPointer<frmAbout> about = Open(system);
+        ProgramWindows windows(system);
+        QPointer<FormWindow> about = Open(windows);
         QWidget* target = Find<QWidget>(about, focus);
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
@@ -160,7 +161,8 @@ class AboutWindowTest : public QObject {
 
     void okClickCloses() {
         MemorySystem system;
-        QPointer<frmAbout> about = Open(system);
+        ProgramWindows windows(system);
+        QPointer<FormWindow> about = Open(windows);
         Click(Find<QPushButton>(about, "cmdOK"));
         QVERIFY(Closed(about));
     }
@@ -188,7 +190,8 @@ class AboutWindowTest : public QObject {
 
         BoxCloser boxes;
         bool openBehindTheBox = false;
-        QPointer<frmAbout> about = Open(system);
+        ProgramWindows windows(system);
+        QPointer<FormWindow> about = Open(windows);
         boxes.OnBox([&](const SeenBox&) { openBehindTheBox = about && about->isVisible(); });
         auto* sysInfo = Find<QPushButton>(about, "cmdSysInfo");
         if (how == "click") {
@@ -220,7 +223,8 @@ class AboutWindowTest : public QObject {
         system.Registry().SetText(kHkeyLocalMachine, kSysInfoPathKey, "PATH", kPath);
         system.AllowStart(kPath);
         BoxCloser boxes;
-        QPointer<frmAbout> about = Open(system);
+        ProgramWindows windows(system);
+        QPointer<FormWindow> about = Open(windows);
         Click(Find<QPushButton>(about, "cmdSysInfo"));
         QCOMPARE(system.StartsTried(), std::vector<std::string>{kPath});
         QCOMPARE(boxes.Count(), 0);
@@ -238,7 +242,8 @@ class AboutWindowTest : public QObject {
         QFETCH(int, key);
         MemorySystem system;
         BoxCloser boxes;
-        QPointer<frmAbout> about = Open(system);
+        ProgramWindows windows(system);
+        QPointer<FormWindow> about = Open(windows);
         auto* label3 = Find<QLabel>(about, "Label3");
         if (key == 0) {
             Click(label3);
@@ -260,7 +265,8 @@ class AboutWindowTest : public QObject {
 
     void aPressOutsideTheLinkOpensNothing() {
         MemorySystem system;
-        QPointer<frmAbout> about = Open(system);
+        ProgramWindows windows(system);
+        QPointer<FormWindow> about = Open(windows);
         auto* label3 = Find<QLabel>(about, "Label3");
         // Pressed on the link but let go outside it: no click.
         QTest::mousePress(label3, Qt::LeftButton, {}, QPoint(2, 2));
@@ -273,20 +279,20 @@ class AboutWindowTest : public QObject {
     // until the About window closes too.
     void keepsTheProgramRunningAfterMainCloses() {
         QApplication::setQuitOnLastWindowClosed(true);
-        Main main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        Find<QAction>(&main, "mnuAboutItem")->trigger();
-        QPointer<frmAbout> about;
+        ProgramWindows windows;
+        QPointer<FormWindow> main = &windows.Open(WindowId::Main);
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        Find<QAction>(main, "mnuAboutItem")->trigger();
+        QPointer<QWidget> about;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* a = qobject_cast<frmAbout*>(w)) about = a;
+            if (w->objectName() == QLatin1String("frmAbout")) about = w;
         }
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));
 
         bool runningWithAboutAlone = false;
-        QTimer::singleShot(0, &main, [&] {
-            main.close();
+        QTimer::singleShot(0, main, [&] {
+            main->close();
             QTimer::singleShot(100, [&] {
                 runningWithAboutAlone = about && about->isVisible();
                 if (about) about->close();

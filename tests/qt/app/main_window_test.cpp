@@ -1,7 +1,5 @@
 // Main: its frame, menus, the fraction section switch, the tab order and the
 // life of the windows it opens.
-#include "qt/app/main_window.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -16,11 +14,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "qt/app/about_window.h"
 #include "qt/common/twips.h"
-#include "qt/dates/date_window.h"
-#include "qt/stdmil/stdmil_window.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -42,8 +38,8 @@ QStringList OtherWindows() {
     return names;
 }
 
-QAction* Item(const Main& main, const char* name) {
-    return Find<QAction>(&main, QString::fromLatin1(name));
+QAction* Item(const QWidget* main, const char* name) {
+    return Find<QAction>(main, QString::fromLatin1(name));
 }
 
 // Runs the application's event loop the way the program does, with steps
@@ -76,8 +72,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void startsAsTheLayoutSays() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QCOMPARE(main.objectName(), QStringLiteral("Main"));
         QCOMPARE(main.windowTitle(), QStringLiteral("Tempovex v2"));
@@ -123,13 +119,14 @@ class MainWindowTest : public QObject {
     }
 
     void startingCreatesOnlyMain() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        QVERIFY(windows.Open(WindowId::Main).isVisible());
         QCOMPARE(OtherWindows(), QStringList());
     }
 
     void menusHoldTheirEntriesInOrder() {
-        Main main;
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         const struct {
             const char* menu;
             const char* caption;
@@ -160,13 +157,13 @@ class MainWindowTest : public QObject {
             QCOMPARE(names, menus[m].items);
             QCOMPARE(captions, menus[m].captions);
         }
-        QVERIFY(Item(main, "HFCItem")->isCheckable());
-        QVERIFY(!Item(main, "HFCItem")->isChecked());
+        QVERIFY(Item(&main, "HFCItem")->isCheckable());
+        QVERIFY(!Item(&main, "HFCItem")->isChecked());
     }
 
     void hidingTheFractionSectionNarrowsTheWindowAndTheTabOrder() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto* frame2 = Find<QWidget>(&main, QStringLiteral("Frame2"));
         QList<QWidget*> section;
@@ -186,7 +183,7 @@ class MainWindowTest : public QObject {
 
         const int height = main.height();
         const int left = main.frameGeometry().left();
-        QAction* hfc = Item(main, "HFCItem");
+        QAction* hfc = Item(&main, "HFCItem");
 
         hfc->trigger();
         QVERIFY(hfc->isChecked());
@@ -218,8 +215,8 @@ class MainWindowTest : public QObject {
     }
 
     void tabFollowsTheLayoutsOrder() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto* frame1 = Find<QWidget>(&main, QStringLiteral("Frame1"));
         auto* first = Find<QWidget>(&main, QStringLiteral("Display(0)"));
@@ -255,9 +252,9 @@ class MainWindowTest : public QObject {
     void openingAWindowAgainRaisesTheSameOne() {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        Main main;
-        main.show();
-        QAction* action = Item(main, qPrintable(item));
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
+        QAction* action = Item(&main, qPrintable(item));
         action->trigger();
         QCOMPARE(OtherWindows(), QStringList{window});
         QPointer<QWidget> first;
@@ -287,8 +284,9 @@ class MainWindowTest : public QObject {
     }
 
     void exitClosesEveryWindowAndEndsTheProgram() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        // Closed, it is deleted.
+        QPointer<FormWindow> main = &windows.Open(WindowId::Main);
         const int code = RunEventLoop([&main] {
             Item(main, "DAEItem")->trigger();
             Item(main, "mnuAboutItem")->trigger();
@@ -298,17 +296,17 @@ class MainWindowTest : public QObject {
             Item(main, "mnuExitItem")->trigger();
         });
         QCOMPARE(code, 0);
-        QVERIFY(!main.isVisible());
+        QVERIFY(!main || !main->isVisible());
         QCOMPARE(OtherWindows(), QStringList());
     }
 
     void closingMainLeavesTheOtherWindowsRunning() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        QPointer<FormWindow> main = &windows.Open(WindowId::Main);
         bool stillRunning = false;
         const int code = RunEventLoop([&] {
             Item(main, "DAEItem")->trigger();
-            main.close();
+            main->close();
             // Let the loop run on: it must not end while Date is open.
             QTimer::singleShot(200, [&] {
                 stillRunning = OtherWindows() == QStringList{"Date"};
@@ -324,8 +322,8 @@ class MainWindowTest : public QObject {
     }
 
     void menusWorkFromTheKeyboard() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.activateWindow();
         // Alt+O opens Options; H is the access letter of the section switch.
@@ -333,7 +331,7 @@ class MainWindowTest : public QObject {
         QMenu* options = Find<QMenu>(&main, QStringLiteral("mnuOptions"));
         QTRY_VERIFY(options->isVisible());
         QTest::keyClick(options, Qt::Key_H);
-        QTRY_VERIFY(Item(main, "HFCItem")->isChecked());
+        QTRY_VERIFY(Item(&main, "HFCItem")->isChecked());
     }
 };
 

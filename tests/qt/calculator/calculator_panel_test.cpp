@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "qt/app/main_window.h"
 #include "qt/common/twips.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -21,13 +21,9 @@ namespace {
 
 // A fresh main window per test, shown, with its calculator panel.
 struct Fixture {
-    Main main;
-    QWidget* panel = nullptr;
-
-    Fixture() {
-        main.show();
-        panel = main.Calculator();
-    }
+    ProgramWindows windows;
+    FormWindow& main = windows.Open(WindowId::Main);
+    QWidget* panel = main.Control("Frame1");
 
     QLineEdit* Display(int i) const {
         return Find<QLineEdit>(panel, QStringLiteral("Display(%1)").arg(i));

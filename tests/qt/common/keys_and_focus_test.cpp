@@ -10,23 +10,14 @@
 #include <QTimer>
 
 #include "core/platform/memory_system.h"
-#include "qt/app/about_window.h"
-#include "qt/app/main_window.h"
-#include "qt/dates/date_window.h"
-#include "qt/stdmil/stdmil_window.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
 using namespace tempovex::testing;
 
 namespace {
-
-std::unique_ptr<FormWindow> MakeWindow(const QString& name) {
-    if (name == "Main") return std::make_unique<Main>();
-    if (name == "Date") return std::make_unique<Date>();
-    return std::make_unique<StdMil>();
-}
 
 void Show(QWidget* window) {
     window->show();
@@ -86,13 +77,14 @@ class KeysAndFocusTest : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, result);
         QFETCH(QString, expected);
-        const std::unique_ptr<FormWindow> w = MakeWindow(window);
-        Show(w.get());
-        Type(Find<QLineEdit>(w.get(), field), typed);
-        auto* b = Find<QPushButton>(w.get(), button);
+        ProgramWindows windows;
+        FormWindow* w = &windows.Open(WindowNamed(window));
+        Show(w);
+        Type(Find<QLineEdit>(w, field), typed);
+        auto* b = Find<QPushButton>(w, button);
         b->setFocus();
         QTest::keyClick(b, Qt::Key_Return);
-        QWidget* shown = Find<QWidget>(w.get(), result);
+        QWidget* shown = Find<QWidget>(w, result);
         const QString text = qobject_cast<QLineEdit*>(shown)
                                  ? qobject_cast<QLineEdit*>(shown)->text()
                                  : shown->property("text").toString();
@@ -100,7 +92,8 @@ class KeysAndFocusTest : public QObject {
     }
 
     void enterElsewhereGoesToTheDefaultButtonOnly() {
-        Date date;
+        ProgramWindows windows;
+        FormWindow& date = windows.Open(WindowId::Date);
         Show(&date);
         auto* year = Find<QLineEdit>(&date, "Year");
         Type(year, QStringLiteral("2024"));
@@ -108,7 +101,7 @@ class KeysAndFocusTest : public QObject {
         QTest::keyClick(year, Qt::Key_Return);
         QVERIFY(!Find<QLineEdit>(&date, "Output")->text().isEmpty());
 
-        Main main;
+        FormWindow& main = windows.Open(WindowId::Main);
         Show(&main);
         Type(Find<QLineEdit>(&main, "Display(0)"), QStringLiteral("1"));
         QTest::keyClick(Find<QLineEdit>(&main, "Display(0)"), Qt::Key_Return);
@@ -117,10 +110,11 @@ class KeysAndFocusTest : public QObject {
 
     // About stands over Main; its box must not hand the focus to Main.
     void theFocusComesBackToTheWindowOfTheBox() {
-        Main main;
-        Show(&main);
         MemorySystem system;
-        frmAbout about(system);
+        ProgramWindows windows(system);
+        FormWindow& main = windows.Open(WindowId::Main);
+        Show(&main);
+        FormWindow& about = windows.Open(WindowId::About);
         Show(&about);
         auto* sysInfo = Find<QPushButton>(&about, "cmdSysInfo");
         sysInfo->setFocus();
@@ -134,7 +128,8 @@ class KeysAndFocusTest : public QObject {
     }
 
     void theFocusComesBackToTheControlAfterARefusal() {
-        Main main;
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         Show(&main);
         auto* hours = Find<QLineEdit>(&main, "Display(0)");
         Type(hours, QStringLiteral("1.5"));
@@ -153,7 +148,8 @@ class KeysAndFocusTest : public QObject {
     // The field's own context menu pastes through the presenter too, so a
     // duration fills the whole set.
     void theContextMenusPasteFillsTheSet() {
-        Main main;
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         Show(&main);
         QApplication::clipboard()->setText(QStringLiteral("1:30:05"));
         auto* hours = Find<QLineEdit>(&main, "Display(0)");

@@ -1,5 +1,3 @@
-#include "qt/dates/date_window.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,10 +14,9 @@
 #include <QTest>
 #include <memory>
 
-#include "qt/app/main_window.h"
 #include "qt/common/twips.h"
-#include "qt/dates/information_window.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -29,28 +26,27 @@ namespace {
 
 const QColor kGreen(0, 255, 0);
 
-// A freshly built Date window and its controls by name.
+// A freshly opened Date window and its controls by name.
 struct DateWindow {
-    std::unique_ptr<Date> window = std::make_unique<Date>();
-    QComboBox* day = Find<QComboBox>(window.get(), QStringLiteral("Day"));
-    QComboBox* month = Find<QComboBox>(window.get(), QStringLiteral("Month"));
-    QLineEdit* year = Find<QLineEdit>(window.get(), QStringLiteral("Year"));
-    QScrollBar* range = Find<QScrollBar>(window.get(), QStringLiteral("Range"));
-    QLineEdit* minimum = Find<QLineEdit>(window.get(), QStringLiteral("Minimum"));
-    QCheckBox* calendar = Find<QCheckBox>(window.get(), QStringLiteral("DisplayCalendar"));
-    QLineEdit* output = Find<QLineEdit>(window.get(), QStringLiteral("Output"));
-    QFrame* light1 = Find<QFrame>(window.get(), QStringLiteral("Light1"));
-    QFrame* light2 = Find<QFrame>(window.get(), QStringLiteral("Light2"));
-    QPushButton* analyze = Find<QPushButton>(window.get(), QStringLiteral("Analyze"));
-    QPushButton* reset = Find<QPushButton>(window.get(), QStringLiteral("Reset"));
-    QPushButton* clear = Find<QPushButton>(window.get(), QStringLiteral("Clear"));
-    QLineEdit* monthLabel = Find<QLineEdit>(window.get(), QStringLiteral("MonthLabel"));
-    QLineEdit* yearLabel = Find<QLineEdit>(window.get(), QStringLiteral("YearLabel"));
-
-    DateWindow() { window->show(); }
+    ProgramWindows windows;
+    FormWindow* window = &windows.Open(WindowId::Date);
+    QComboBox* day = Find<QComboBox>(window, QStringLiteral("Day"));
+    QComboBox* month = Find<QComboBox>(window, QStringLiteral("Month"));
+    QLineEdit* year = Find<QLineEdit>(window, QStringLiteral("Year"));
+    QScrollBar* range = Find<QScrollBar>(window, QStringLiteral("Range"));
+    QLineEdit* minimum = Find<QLineEdit>(window, QStringLiteral("Minimum"));
+    QCheckBox* calendar = Find<QCheckBox>(window, QStringLiteral("DisplayCalendar"));
+    QLineEdit* output = Find<QLineEdit>(window, QStringLiteral("Output"));
+    QFrame* light1 = Find<QFrame>(window, QStringLiteral("Light1"));
+    QFrame* light2 = Find<QFrame>(window, QStringLiteral("Light2"));
+    QPushButton* analyze = Find<QPushButton>(window, QStringLiteral("Analyze"));
+    QPushButton* reset = Find<QPushButton>(window, QStringLiteral("Reset"));
+    QPushButton* clear = Find<QPushButton>(window, QStringLiteral("Clear"));
+    QLineEdit* monthLabel = Find<QLineEdit>(window, QStringLiteral("MonthLabel"));
+    QLineEdit* yearLabel = Find<QLineEdit>(window, QStringLiteral("YearLabel"));
 
     QLineEdit* Cell(int k) const {
-        return Find<QLineEdit>(window.get(), QStringLiteral("Display(%1)").arg(k));
+        return Find<QLineEdit>(window, QStringLiteral("Display(%1)").arg(k));
     }
     // The 37 cell texts joined by "|", so a grid compares in one line.
     QString Grid() const {
@@ -193,7 +189,7 @@ class DateWindowTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(QRect, place);
         DateWindow w;
-        QWidget* control = Find(w.window.get(), name);
+        QWidget* control = Find(w.window, name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), place);
         QVERIFY(control->isVisible());
@@ -381,7 +377,7 @@ class DateWindowTest : public QObject {
         // The range's change runs inside Reset: when Minimum shows the new
         // position, the lists are back already, the calendar not yet ticked.
         QString stateAtRangeChange;
-        connect(w.minimum, &QLineEdit::textChanged, w.window.get(), [&] {
+        connect(w.minimum, &QLineEdit::textChanged, w.window, [&] {
             stateAtRangeChange =
                 QStringLiteral("%1 %2 %3 %4")
                     .arg(w.minimum->text(), w.day->currentText(), w.month->currentText())
@@ -449,7 +445,7 @@ class DateWindowTest : public QObject {
     void aDraggedThumbCountsOnceWhenReleased() {
         DateWindow w;
         int changes = 0;
-        connect(w.range, &QScrollBar::valueChanged, w.window.get(), [&] { ++changes; });
+        connect(w.range, &QScrollBar::valueChanged, w.window, [&] { ++changes; });
         // What the scroll bar does while its thumb is dragged.
         w.range->setSliderDown(true);
         for (int p = 1990; p <= 2100; p += 10) w.range->setSliderPosition(p);
@@ -465,7 +461,7 @@ class DateWindowTest : public QObject {
         DateWindow w;
         QVERIFY(w.analyze->isDefault());
         w.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
         w.year->setFocus();
         QTest::keyClicks(w.year, QStringLiteral("2024"));
         QTest::keyClick(w.year, Qt::Key_Return);
@@ -483,7 +479,7 @@ class DateWindowTest : public QObject {
     void tabFollowsTheFocusOrder() {
         DateWindow w;
         w.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
         QStringList expected = {"Day",   "Month", "Year",  "Analyze", "DisplayCalendar",
                                 "Reset", "Clear", "Range", "Output"};
         for (int k = 0; k < 37; ++k) expected << QStringLiteral("Display(%1)").arg(k);
@@ -534,16 +530,19 @@ class DateWindowTest : public QObject {
     }
 
     void opensOnceFromMainAndFreshAfterClosing() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         main.move(40, 40);
         auto* item = Find<QAction>(&main, QStringLiteral("DAEItem"));
         QVERIFY(item);
         item->trigger();
-        auto* date = qobject_cast<Date*>(QApplication::activeWindow());
+        QWidget* active = QApplication::activeWindow();
+        auto* date = active && active->objectName() == QStringLiteral("Date")
+                         ? qobject_cast<FormWindow*>(active)
+                         : nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!date && top->objectName() == QStringLiteral("Date"))
-                date = qobject_cast<Date*>(top);
+                date = qobject_cast<FormWindow*>(top);
         }
         QVERIFY(date);
         QVERIFY(!date->parentWidget());
@@ -558,16 +557,16 @@ class DateWindowTest : public QObject {
         QCOMPARE(OpenWindows(QStringLiteral("Date")), 1);
         QCOMPARE(Find<QLineEdit>(date, QStringLiteral("Year"))->text(), QStringLiteral("2024"));
 
-        QPointer<Date> first = date;
+        QPointer<FormWindow> first = date;
         date->close();
         DeleteClosed();
         QVERIFY(first.isNull());
         item->trigger();
         QCOMPARE(OpenWindows(QStringLiteral("Date")), 1);
-        Date* again = nullptr;
+        FormWindow* again = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() == QStringLiteral("Date") && top->isVisible())
-                again = qobject_cast<Date*>(top);
+                again = qobject_cast<FormWindow*>(top);
         }
         QVERIFY(again);
         QCOMPARE(Find<QComboBox>(again, QStringLiteral("Day"))->count(), 31);
@@ -591,8 +590,8 @@ class DateWindowTest : public QObject {
     void opensOverMainWholeOnTheScreen() {
         QFETCH(QPoint, mainFromCorner);
         QFETCH(bool, centred);
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         const QRect available = main.screen()->availableGeometry();
         if (centred) {
             main.move(available.topLeft() + mainFromCorner);
@@ -600,10 +599,10 @@ class DateWindowTest : public QObject {
             main.move(available.bottomRight() + mainFromCorner);
         }
         Find<QAction>(&main, QStringLiteral("DAEItem"))->trigger();
-        Date* date = nullptr;
+        FormWindow* date = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() == QStringLiteral("Date") && top->isVisible())
-                date = qobject_cast<Date*>(top);
+                date = qobject_cast<FormWindow*>(top);
         }
         QVERIFY(date);
         // The frame counts too: placed before it was known, it ran over the
@@ -625,7 +624,7 @@ class DateWindowTest : public QObject {
 
     void informationOpensOnceAndFreshAfterClosing() {
         DateWindow w;
-        auto* item = Find<QAction>(w.window.get(), QStringLiteral("mnuInfoItem"));
+        auto* item = Find<QAction>(w.window, QStringLiteral("mnuInfoItem"));
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("&Information"));
         item->trigger();

@@ -1,10 +1,9 @@
-#include "qt/dates/information_window.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 
 #include "qt/common/twips.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -14,8 +13,8 @@ class InformationWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void showsTheThreeFactsInTheirFrame() {
-        Information window;
-        window.show();
+        ProgramWindows windows;
+        FormWindow& window = windows.Open(WindowId::Information);
         QCOMPARE(window.windowTitle(), QStringLiteral("Information"));
         QCOMPARE(window.size(), QSize(Twips(5055), Twips(4950)));
         QVERIFY(!window.windowIcon().isNull());

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <memory>
 
-#include "qt/app/main_window.h"
 #include "qt/common/fonts.h"
 #include "qt/common/twips.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -118,11 +118,12 @@ QString Caption(const QWidget* w) {
 class FractionWindowsTest : public QObject {
     Q_OBJECT
   private:
-    std::unique_ptr<Main> main_;
+    std::unique_ptr<ProgramWindows> windows_;
+    FormWindow* main_ = nullptr;
 
-    QLineEdit* Field(const char* name) { return Find<QLineEdit>(main_.get(), name); }
-    QRadioButton* Option(const char* name) { return Find<QRadioButton>(main_.get(), name); }
-    QPushButton* Button(const char* name) { return Find<QPushButton>(main_.get(), name); }
+    QLineEdit* Field(const char* name) { return Find<QLineEdit>(main_, name); }
+    QRadioButton* Option(const char* name) { return Find<QRadioButton>(main_, name); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(main_, name); }
     QStringList Texts(std::initializer_list<const char*> names) {
         QStringList out;
         for (const char* n : names) out << Field(n)->text();
@@ -153,21 +154,24 @@ class FractionWindowsTest : public QObject {
   private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        main_ = std::make_unique<Main>();
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        windows_ = std::make_unique<ProgramWindows>();
+        main_ = &windows_->Open(WindowId::Main);
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
     }
-    void cleanup() { main_.reset(); }
+    void cleanup() {
+        main_ = nullptr;
+        windows_.reset();
+    }
 
     void framesHoldTheirControlsAsLaidOut() {
-        auto* frame2 = Find<QWidget>(main_.get(), "Frame2");
-        auto* frame3 = Find<QWidget>(main_.get(), "Frame3");
+        auto* frame2 = Find<QWidget>(main_, "Frame2");
+        auto* frame3 = Find<QWidget>(main_, "Frame3");
         QVERIFY(frame2 && frame3);
         QCOMPARE(frame2->geometry(), TwipsRect({4680, 0, 2415, 3855}));
         QCOMPARE(frame3->geometry(), TwipsRect({7290, 0, 2415, 3855}));
         for (const ControlRow& row : kControls) {
             const QString where = QStringLiteral("%1 in %2").arg(row.name, row.frame);
-            auto* w = Find<QWidget>(Find<QWidget>(main_.get(), row.frame), row.name);
+            auto* w = Find<QWidget>(Find<QWidget>(main_, row.frame), row.name);
             QVERIFY2(w, qPrintable(where));
             QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(where));
             QCOMPARE(w->geometry(), TwipsRect(row.place));
@@ -431,16 +435,16 @@ class FractionWindowsTest : public QObject {
     void hidingTheSectionKeepsContentsAndUnits() {
         Convert(QStringLiteral("1.75"), "Option1");
         Create(QStringLiteral("1"), QStringLiteral("30"), QString(), "Option4");
-        auto* hfc = Find<QAction>(main_.get(), "HFCItem");
+        auto* hfc = Find<QAction>(main_, "HFCItem");
         hfc->trigger();
         for (const char* name : kFocusable) {
-            auto* w = Find<QWidget>(main_.get(), name);
+            auto* w = Find<QWidget>(main_, name);
             QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), name);
             QVERIFY2(w->isEnabled(), name);
         }
         hfc->trigger();
         for (const char* name : kFocusable) {
-            QVERIFY2(Find<QWidget>(main_.get(), name)->focusPolicy() & Qt::TabFocus, name);
+            QVERIFY2(Find<QWidget>(main_, name)->focusPolicy() & Qt::TabFocus, name);
         }
         QCOMPARE(Texts({"Text1", "Text2", "Text3", "Text4"}),
                  (QStringList{"1.75", "1", "45", "0"}));

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/common/numbers.h"
-#include "qt/app/main_window.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -86,7 +86,7 @@ void CheckNumberField(const QLineEdit* field, double below) {
     QVERIFY2(std::isfinite(v) && v >= 0 && v < below, qPrintable(field->objectName() + " " + text));
 }
 
-void CheckMainState(const Main& main) {
+void CheckMainState(const QWidget& main) {
     for (int i = 0; i <= 9; ++i) {
         const auto* field = main.findChild<QLineEdit*>(QStringLiteral("Display(%1)").arg(i));
         QVERIFY(field);
@@ -113,8 +113,8 @@ class SoakTest : public QObject {
   private slots:
     void openingAndClosingEveryWindowLeavesNothingBehind() {
         BoxCloser boxes;
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         for (int round = 0; round < 300; ++round) {
             for (const char* item : {"DAEItem", "StdMilItem", "mnuAboutItem", "TapeItem"}) {
                 Find<QAction>(&main, item)->trigger();
@@ -148,11 +148,12 @@ class SoakTest : public QObject {
         qInfo("soak seed %u, %d steps", seed, steps);
         std::mt19937 rng(seed);
         BoxCloser boxes;
-        Main main;
-        main.show();
+        ProgramWindows program;
+        QPointer<FormWindow> main = &program.Open(WindowId::Main);
 
         for (int step = 0; step < steps; ++step) {
-            if (!main.isVisible()) main.show();  // after "Exit" a user starts the program again
+            // After "Exit" a user starts the program again.
+            if (!main) main = &program.Open(WindowId::Main);
             const QList<QWidget*> windows = OurWindows();
             QWidget* window =
                 windows[std::uniform_int_distribution<qsizetype>(0, windows.size() - 1)(rng)];
@@ -194,12 +195,12 @@ class SoakTest : public QObject {
                 button->click();
             }
             // Now and then a window other than Main is closed, as a user would.
-            if (rng() % 50 == 0 && window != &main) window->close();
+            if (rng() % 50 == 0 && window != main) window->close();
             FlushDeletes();
 
             QCOMPARE(boxes.Unexpected(), 0);
             QVERIFY(!QApplication::activeModalWidget());
-            CheckMainState(main);
+            if (main) CheckMainState(*main);
             if (QTest::currentTestFailed()) {
                 qWarning("failed at step %d", step);
                 return;
@@ -207,7 +208,7 @@ class SoakTest : public QObject {
         }
         qInfo("%lld boxes seen and closed", static_cast<long long>(boxes.Count()));
         for (QWidget* w : OurWindows()) {
-            if (w != &main) w->close();
+            if (w != main) w->close();
         }
         FlushDeletes();
     }

@@ -1,5 +1,3 @@
-#include "qt/stdmil/stdmil_window.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -11,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "qt/app/main_window.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -22,15 +20,13 @@ namespace {
 
 // A fresh, shown converter per test, with its controls found by name.
 struct Window {
-    Window() {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
+    Window() { QVERIFY(QTest::qWaitForWindowExposed(&window)); }
     QLineEdit* Field(const char* name) { return Find<QLineEdit>(&window, name); }
     QRadioButton* Option(const char* name) { return Find<QRadioButton>(&window, name); }
     QPushButton* Button(const char* name) { return Find<QPushButton>(&window, name); }
 
-    StdMil window;
+    ProgramWindows windows;
+    FormWindow& window = windows.Open(WindowId::StdMil);
 };
 
 // "", "AM" or "PM": the option to click before converting.
@@ -394,14 +390,14 @@ class StdMilWindowTest : public QObject {
     }
 
     void mainOpensOneConverterAndForgetsItWhenClosed() {
-        Main main;
-        main.show();
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
         QAction* item = Find<QAction>(&main, "StdMilItem");
         QVERIFY(item);
         auto open = [] {
-            QList<StdMil*> found;
+            QList<QWidget*> found;
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* s = qobject_cast<StdMil*>(w); s && s->isVisible()) found << s;
+                if (w->objectName() == QLatin1String("StdMil") && w->isVisible()) found << w;
             }
             return found;
         };
@@ -409,7 +405,7 @@ class StdMilWindowTest : public QObject {
         item->trigger();
         item->trigger();
         QCOMPARE(open().size(), 1);
-        QPointer<StdMil> first = open().first();
+        QPointer<QWidget> first = open().first();
         Type(Find<QLineEdit>(first, "Text4"), "1200");
 
         first->close();

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -32,14 +33,9 @@
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_book.h"
 #include "core/tape/tape_entry.h"
-#include "qt/app/about_window.h"
-#include "qt/app/main_window.h"
 #include "qt/common/fonts.h"
-#include "qt/dates/date_window.h"
-#include "qt/dates/information_window.h"
-#include "qt/stdmil/stdmil_window.h"
-#include "qt/tape/tape_window.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -49,26 +45,16 @@ namespace {
 
 const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape"};
 
-// A Tape in memory, of rows as long as the calculator writes them.
-TapeBook& Book() {
-    static MemoryTapeFile file;
-    static TapeBook book(file);
-    if (book.Entries().empty()) {
-        for (int i = 0; i < 3; ++i) {
-            book.Add({1700000000 + i, "99999:59:59 + 99999:59:59 = 199999:59:58", 719999998});
-        }
+// The Tape window shows a Tape in memory, of rows as long as the
+// calculator writes them; the others keep the program's.
+std::unique_ptr<ProgramWindows> WindowsFor(const QString& name) {
+    if (name != "Tape") return std::make_unique<ProgramWindows>();
+    auto windows = std::make_unique<ProgramWindows>(std::make_unique<MemoryTapeFile>());
+    for (int i = 0; i < 3; ++i) {
+        windows->tape().Add(
+            {1700000000 + i, "99999:59:59 + 99999:59:59 = 199999:59:58", 719999998});
     }
-    return book;
-}
-
-std::unique_ptr<QWidget> Build(const QString& name) {
-    if (name == "Tape") return std::make_unique<TapeWindow>(Book());
-    if (name == "Main") return std::make_unique<Main>();
-    if (name == "Date") return std::make_unique<Date>();
-    if (name == "Information") return std::make_unique<Information>();
-    if (name == "frmAbout") return std::make_unique<frmAbout>();
-    if (name == "StdMil") return std::make_unique<StdMil>();
-    return nullptr;
+    return windows;
 }
 
 bool IsOwnControl(const QWidget* w) {
@@ -79,8 +65,8 @@ bool IsOwnControl(const QWidget* w) {
 // The window, shown, with the widest texts its presenter writes into the
 // fields that have no length limit, and the calculator's red "?".
 struct FilledWindow {
-    explicit FilledWindow(const QString& name) : window(Build(name)) {
-        window->show();
+    explicit FilledWindow(const QString& name)
+        : windows(WindowsFor(name)), window(&windows->Open(WindowNamed(name))) {
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("%s not shown", qPrintable(name));
         BoxCloser boxes;
         if (name == "Date") {
@@ -114,7 +100,8 @@ struct FilledWindow {
         }
         return own;
     }
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<ProgramWindows> windows;
+    QPointer<FormWindow> window;
     bool filled = true;
 };
 
@@ -456,15 +443,13 @@ class StylesTest : public QObject {
     // list ends above its horizontal scroll bar, whatever height the style
     // gives the bar and the rows.
     void theTapesNewestRowShowsWhole() {
-        MemoryTapeFile file;
-        TapeBook book(file);
+        ProgramWindows windows(std::make_unique<MemoryTapeFile>());
         for (int i = 0; i < 60; ++i) {
             const std::string operation =
                 i % 2 ? std::string("1:00:00 x 2 = 2:00:00") : std::string(150, '9') + " Sec";
-            book.Add({1700000000 + i, operation, 7200});
+            windows.tape().Add({1700000000 + i, operation, 7200});
         }
-        TapeWindow tape(book);
-        tape.show();
+        FormWindow& tape = windows.Open(WindowId::Tape);
         QVERIFY(QTest::qWaitForWindowExposed(&tape));
         auto* list = Find<QAbstractItemView>(&tape, "TapeList");
         const QModelIndex newest = list->model()->index(59, 0);

@@ -1,6 +1,7 @@
-// Developer tool for looking at a window for real (under Xvfb, say): builds
-// one window, applies a few user actions to it and optionally saves a picture.
-//   show_window Main|Date|Information|frmAbout|StdMil [actions...] [--grab out.png] [--stay]
+// Developer tool for looking at a window for real (under Xvfb, say): opens
+// one window as the program does, applies a few user actions to it and
+// optionally saves a picture.
+//   show_window Main|Date|Information|frmAbout|StdMil|Tape [actions...] [--grab out.png] [--stay]
 // Actions, applied in order once the window is shown:
 //   --type Name=text   type text into the line edit Name
 //   --click Name       click the button, option or check box Name
@@ -14,30 +15,29 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
-#include <memory>
+#include <optional>
 
-#include "qt/app/about_window.h"
-#include "qt/app/main_window.h"
-#include "qt/app/program_icon.h"
-#include "qt/dates/date_window.h"
-#include "qt/dates/information_window.h"
-#include "qt/stdmil/stdmil_window.h"
+#include "core/app/windows.h"
+#include "qt/app/qt_desktop.h"
+#include "qt/common/program_icon.h"
+#include "qt/platform/desktop_system.h"
 
 namespace {
 
-std::unique_ptr<QWidget> Build(const QString& name) {
-    using namespace tempovex;
-    if (name == "Main") return std::make_unique<Main>();
-    if (name == "Date") return std::make_unique<Date>();
-    if (name == "Information") return std::make_unique<Information>();
-    if (name == "frmAbout") return std::make_unique<frmAbout>();
-    if (name == "StdMil") return std::make_unique<StdMil>();
-    return nullptr;
+// The window whose form has that name.
+std::optional<tempovex::WindowId> WindowNamed(const QString& name) {
+    using tempovex::WindowId;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(WindowId::kCount); ++i) {
+        const auto id = static_cast<WindowId>(i);
+        if (tempovex::ToQt(tempovex::FormOf(id).name) == name) return id;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,13 +51,17 @@ int main(int argc, char* argv[]) {
                      "usage: show_window WindowName [actions] [--grab file.png] [--stay]\n");
         return 2;
     }
-    std::unique_ptr<QWidget> window = Build(args[0]);
-    if (!window) {
+    const std::optional<tempovex::WindowId> id = WindowNamed(args[0]);
+    if (!id) {
         std::fprintf(stderr, "unknown window %s\n", qPrintable(args[0]));
         return 2;
     }
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) QTest::qWait(200);
+    tempovex::DesktopSystem system;
+    tempovex::QtDesktop desktop(system);
+    desktop.windows().Open(*id);
+    // An action may close it.
+    const QPointer<QWidget> window = desktop.Window(*id);
+    if (!QTest::qWaitForWindowExposed(window)) QTest::qWait(200);
 
     QString grabFile;
     bool stay = false;
@@ -71,6 +75,10 @@ int main(int argc, char* argv[]) {
             continue;
         }
         ++i;
+        if (!window) {
+            std::fprintf(stderr, "the window closed before %s\n", qPrintable(a));
+            return 1;
+        }
         if (a == "--grab") {
             grabFile = next;
         } else if (a == "--type") {
@@ -91,6 +99,10 @@ int main(int argc, char* argv[]) {
     }
     QTest::qWait(300);
     if (!grabFile.isEmpty()) {
+        if (!window) {
+            std::fprintf(stderr, "the window closed before the picture\n");
+            return 1;
+        }
         const QPixmap picture = window->grab();
         if (!picture.save(grabFile)) {
             std::fprintf(stderr, "could not save %s\n", qPrintable(grabFile));

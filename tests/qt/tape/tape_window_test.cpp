@@ -5,8 +5,6 @@
 // and Ctrl+V of a duration into a set of fields. Each test has a data
 // folder, a documents folder and settings of its own, on a desktop of two
 // screens (tests/qt/common/two_screens.json).
-#include "qt/tape/tape_window.h"
-
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -34,8 +32,9 @@
 #include "core/tape/tape.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
-#include "qt/app/main_window.h"
+#include "core/tape/tape_presenter.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
 using namespace tempovex;
@@ -117,10 +116,11 @@ class TapeWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> home_;
-    std::unique_ptr<Main> main_;
+    std::unique_ptr<ProgramWindows> windows_;
+    FormWindow* main_ = nullptr;
 
-    QLineEdit* Field(const char* name) { return Find<QLineEdit>(main_.get(), name); }
-    void Press(const char* name) { Click(Find<QPushButton>(main_.get(), name)); }
+    QLineEdit* Field(const char* name) { return Find<QLineEdit>(main_, name); }
+    void Press(const char* name) { Click(Find<QPushButton>(main_, name)); }
     QString TapePath() const { return home_->path() + QStringLiteral("/tempovex/tape.csv"); }
     QString Documents() const { return home_->path() + QStringLiteral("/Documents"); }
     static QSettings Settings() {
@@ -132,18 +132,29 @@ class TapeWindowTest : public QObject {
         return ReadTapeCsv(file.readAll().toStdString()).entries;
     }
 
-    TapeWindow* OpenTape() {
-        Find<QAction>(main_.get(), "TapeItem")->trigger();
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* tape = qobject_cast<TapeWindow*>(w)) return tape;
-        }
+    FormWindow* OpenTape() {
+        Find<QAction>(main_, "TapeItem")->trigger();
+        if (FormWindow* tape = windows_->Window(WindowId::Tape)) return tape;
         qFatal("no Tape window");
+    }
+    TapePresenter& TapeHandlers() {
+        return dynamic_cast<TapePresenter&>(*windows_->desktop().PresenterOf(WindowId::Tape));
+    }
+    // The program, started afresh on the data folder as it is now.
+    void Start() {
+        windows_ = std::make_unique<ProgramWindows>();
+        main_ = &windows_->Open(WindowId::Main);
+    }
+    // The program ended: everything it writes as it ends is written.
+    void End() {
+        main_ = nullptr;
+        windows_.reset();
     }
 
     // A result of the Fraction Converter: value minutes.
     void Convert(const QString& value) {
         Type(Field("Text1"), value);
-        Click(Find<QRadioButton>(main_.get(), "Option2"));
+        Click(Find<QRadioButton>(main_, "Option2"));
         Press("Command9");
     }
 
@@ -163,18 +174,17 @@ class TapeWindowTest : public QObject {
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, config);
         QLocale::setDefault(QLocale::c());
-        main_ = std::make_unique<Main>();
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        Start();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
     }
     void cleanup() {
-        main_.reset();
+        End();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         home_.reset();
     }
 
     void resultsFromMainLandInTheOpenTapeWindow() {
-        TapeWindow* tape = OpenTape();
+        FormWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowExposed(tape));
         QCOMPARE(tape->windowTitle(), QStringLiteral("Tape"));
         auto* list = Find<QAbstractItemView>(tape, "TapeList");
@@ -189,11 +199,11 @@ class TapeWindowTest : public QObject {
         Type(Field("Display(5)"), "30");
         Press("Command5");
         Type(Field("Text1"), "1.75");
-        Click(Find<QRadioButton>(main_.get(), "Option1"));
+        Click(Find<QRadioButton>(main_, "Option1"));
         Press("Command9");
         Type(Field("Text5"), "1");
         Type(Field("Text6"), "30");
-        Click(Find<QRadioButton>(main_.get(), "Option3"));
+        Click(Find<QRadioButton>(main_, "Option3"));
         Press("Command11");
         {
             // A refusal is no entry.
@@ -232,8 +242,9 @@ class TapeWindowTest : public QObject {
             file.write("not a tape\n");
         }
         BoxCloser boxes;
-        Main second;
-        second.show();
+        // A second running copy of the program.
+        ProgramWindows program;
+        FormWindow& second = program.Open(WindowId::Main);
         // The tape is read beside the first picture: the box follows it.
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Count(), 1, 10000);
         const QList<SeenBox> seen = boxes.Take();
@@ -255,7 +266,7 @@ class TapeWindowTest : public QObject {
 
     void keysCopySelectAllAndDelete() {
         for (const char* minutes : {"1", "2", "3"}) Convert(minutes);
-        TapeWindow* tape = OpenTape();
+        FormWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowActive(tape));
         auto* list = Find<QAbstractItemView>(tape, "TapeList");
         QCOMPARE(QApplication::focusWidget(), list);
@@ -302,7 +313,7 @@ class TapeWindowTest : public QObject {
         QFETCH(QString, button);
         QFETCH(bool, selectAll);
         for (const char* minutes : {"1", "2", "3"}) Convert(minutes);
-        TapeWindow* tape = OpenTape();
+        FormWindow* tape = OpenTape();
         auto* list = Find<QAbstractItemView>(tape, "TapeList");
         const QStringList rows = Rows(list);
         if (selectAll) QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
@@ -318,7 +329,7 @@ class TapeWindowTest : public QObject {
 
     void clearAsksFirst() {
         for (const char* minutes : {"1", "2"}) Convert(minutes);
-        TapeWindow* tape = OpenTape();
+        FormWindow* tape = OpenTape();
         auto* list = Find<QAbstractItemView>(tape, "TapeList");
         auto* clear = Find<QPushButton>(tape, "TapeClear");
         {
@@ -354,7 +365,7 @@ class TapeWindowTest : public QObject {
 
     void saveAsAsksWhereAndWritesTheWholeTape() {
         Convert("90");
-        TapeWindow* tape = OpenTape();
+        FormWindow* tape = OpenTape();
         {
             // The real save dialog comes up, titled for the Tape; closed
             // without a choice, nothing is written.
@@ -374,13 +385,13 @@ class TapeWindowTest : public QObject {
             QCOMPARE(boxes.Unexpected(), 1);
         }
         const QString path = home_->path() + QStringLiteral("/week.csv");
-        tape->presenter().SaveTapeAs(path.toStdString());
+        TapeHandlers().SaveTapeAs(path.toStdString());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll().toStdString(), TapeCsv(OnFile()));
         {
             BoxCloser boxes;
-            tape->presenter().SaveTapeAs(home_->path().toStdString());
+            TapeHandlers().SaveTapeAs(home_->path().toStdString());
             const QList<SeenBox> seen = boxes.Take();
             QCOMPARE(seen.size(), 1);
             QCOMPARE(seen[0].text, Q(messages::kTapeNotSavedAs) + "\n" + home_->path());
@@ -391,7 +402,7 @@ class TapeWindowTest : public QObject {
     // A Tape one short of its limit opens at its newest entry; a new result
     // at the end shows at once, and a selected entry stays selected.
     void aTapeOfAHundredThousandEntries() {
-        main_.reset();
+        End();
         std::vector<TapeEntry> entries;
         entries.reserve(kTapeLimit - 1);
         for (std::size_t i = 0; i + 1 < kTapeLimit; ++i) {
@@ -406,9 +417,8 @@ class TapeWindowTest : public QObject {
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray::fromStdString(TapeCsv(entries)));
         }
-        main_ = std::make_unique<Main>();
-        main_->show();
-        TapeWindow* tape = OpenTape();
+        Start();
+        FormWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowExposed(tape));
         auto* list = Find<QAbstractItemView>(tape, "TapeList");
         int last = static_cast<int>(kTapeLimit) - 2;
@@ -446,7 +456,7 @@ class TapeWindowTest : public QObject {
     // at the size and place it closed at.
     void opensBesideMainAndComesBackWhereItClosed() {
         main_->move(20, 30);
-        TapeWindow* tape = OpenTape();
+        FormWindow* tape = OpenTape();
         QVERIFY(QTest::qWaitForWindowExposed(tape));
         const QRect owner = main_->frameGeometry();
         QCOMPARE(tape->frameGeometry().topLeft(), QPoint(owner.right() + 1, owner.top()));
@@ -470,7 +480,7 @@ class TapeWindowTest : public QObject {
         QCOMPARE(Settings().value("windows/Tape/position").toPoint(), QPoint(2000, 100));
         QCOMPARE(Settings().value("windows/Tape/size").toSize(), size);
 
-        TapeWindow* again = OpenTape();
+        FormWindow* again = OpenTape();
         QVERIFY(QTest::qWaitForWindowExposed(again));
         QCOMPARE(again->frameGeometry().topLeft(), QPoint(2000, 100));
         QCOMPARE(again->size(), size);
@@ -506,7 +516,7 @@ class TapeWindowTest : public QObject {
 
         Type(Field("Text5"), "1");
         Type(Field("Text6"), "20");
-        Click(Find<QRadioButton>(main_.get(), "Option3"));
+        Click(Find<QRadioButton>(main_, "Option3"));
         Press("Command11");
         const QStringList entries =
             ChooseFromContextMenu(Field("Text8"), QStringLiteral("CopyCreatorValue"));

@@ -1,4 +1,4 @@
-#include "qt/app/program_icon.h"
+#include "qt/common/program_icon.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -30,8 +30,8 @@
 #include <string>
 #include <utility>
 
-#include "core/common/window_set.h"
 #include "core/common/version.h"
+#include "core/common/window_set.h"
 #include "qt/app/qt_desktop.h"
 #include "qt/common/accessibility.h"
 #include "qt/common/form_builder.h"

@@ -2,8 +2,8 @@
 // closes.
 #include <QApplication>
 
-#include "core/common/window_set.h"
 #include "core/common/version.h"
+#include "core/common/window_set.h"
 #include "qt/app/qt_desktop.h"
 #include "qt/common/accessibility.h"
 #include "qt/common/form_builder.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/common/presenter.h"
+#include "core/common/window_set.h"
 #include "core/platform/system_access.h"
 #include "core/platform/tape_file.h"
-#include "core/common/window_set.h"
 #include "core/tape/tape_book.h"
 #include "qt/common/form_window.h"
 

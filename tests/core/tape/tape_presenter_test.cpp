@@ -13,7 +13,7 @@
 
 #include "core/app/main_form.h"
 #include "core/app/main_presenter.h"
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/common/window_set.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_csv.h"
@@ -200,7 +200,7 @@ TEST(TapePresenter, ClearAsksFirst) {
     Fixture f({Entry(0, 60), Entry(1, 120)});
     f.view->AnswerConfirm(false);
     f.presenter->Click("TapeClear");
-    const RecordedBox asked{BoxIcon::Question, "Tape", std::string(messages::kClearTape)};
+    const RecordedBox asked{BoxIcon::Question, "Tape", std::string(Text(TextId::ClearTape))};
     EXPECT_EQ(f.view->TakeBoxes(), std::vector{asked});
     EXPECT_EQ(f.Rows().size(), 2u);
     EXPECT_EQ(OnFile(f.file).size(), 2u);

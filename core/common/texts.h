@@ -179,6 +179,7 @@ namespace tempovex {
     X(CalcConstant, "Constant")                                                                 \
     X(CalcConstantLabel, "(Constant)")                                                          \
     X(CalcCopyResult, "Copy As h:mm:ss")                                                        \
+    X(CopyValue, "Copy Value")                                                                  \
     X(CalcPlus, "+")                                                                            \
     X(CalcMinus, "-")                                                                           \
     X(CalcTimes, "X")                                                                           \
@@ -300,8 +301,14 @@ namespace tempovex {
     /* {0}: the weekday; the announcement of an analysis. */                                    \
     X(DateTheoreticalAnnounced, "{0}, theoretical")                                             \
     X(DateFactualAnnounced, "{0}, factual")                                                     \
-    /* A calendar cell: {0} its week, {1} its weekday. */                                       \
-    X(DateCellSpoken, "Calendar, week {0}, {1}")                                                \
+    /* A calendar cell by its weekday: {0} its week. */                                         \
+    X(DateCellSunday, "Calendar, week {0}, Sunday")                                             \
+    X(DateCellMonday, "Calendar, week {0}, Monday")                                             \
+    X(DateCellTuesday, "Calendar, week {0}, Tuesday")                                           \
+    X(DateCellWednesday, "Calendar, week {0}, Wednesday")                                       \
+    X(DateCellThursday, "Calendar, week {0}, Thursday")                                         \
+    X(DateCellFriday, "Calendar, week {0}, Friday")                                             \
+    X(DateCellSaturday, "Calendar, week {0}, Saturday")                                         \
     X(January, "January")                                                                       \
     X(February, "February")                                                                     \
     X(March, "March")                                                                           \

@@ -28,8 +28,8 @@ constexpr std::string_view kSaveTitle = "Save Tape As";
 // The Tape's own CSV, which reads the same everywhere, and one in the
 // separators of this computer's spreadsheet.
 constexpr FileType kSaveTypes[] = {
-    {"CSV", "csv"},
-    {"CSV for this computer's spreadsheet", "csv"},
+    {TextId::TapeCsvType, "csv"},
+    {TextId::TapeSpreadsheetType, "csv"},
 };
 constexpr std::size_t kSpreadsheet = 1;
 

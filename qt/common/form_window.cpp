@@ -78,7 +78,7 @@ QIcon CalendarLeafIcon() {
 FormWindow::FormWindow(const Form& form, QWidget* owner)
     : QMainWindow(nullptr, FlagsOf(form)), form_(form), view_(this, built_) {
     setObjectName(ToQt(form.name));
-    setWindowTitle(ToQt(form.caption));
+    setWindowTitle(ToQt(Shown(form.caption)));
     // The program's own icon is the application's; a window with another
     // has it here.
     if (form.icon == WindowIcon::CalendarLeaf) setWindowIcon(CalendarLeafIcon());
@@ -194,7 +194,7 @@ void FormWindow::ShowContextMenu(const std::string& control, QWidget* widget, co
     const tempovex::Control* spec = built_.specs.at(control);
     if (!spec->contextMenu.empty() && !menu->isEmpty()) menu->addSeparator();
     for (const ContextEntry& entry : spec->contextMenu) {
-        QAction* action = menu->addAction(ToQt(entry.caption));
+        QAction* action = menu->addAction(ToQt(Shown(entry.caption)));
         action->setObjectName(ToQt(entry.name));
         const std::string name(entry.name);
         connect(action, &QAction::triggered, this, [this, name] { presenter_->Click(name); });

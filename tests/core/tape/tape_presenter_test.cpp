@@ -87,8 +87,8 @@ TEST(TapePresenter, ListsEveryEntryNewestLastWithTheirTotalAndAverage) {
     EXPECT_TRUE(empty.Rows().empty());
     for (const char* figures : {"TapeTotal", "TapeAverage"}) {
         const Control* c = FindControl(TapeForm(), figures);
-        EXPECT_EQ(empty.view->Text(figures), c->caption);
-        EXPECT_EQ(empty.view->State(figures).spoken, c->spoken);
+        EXPECT_EQ(empty.view->Text(figures), Shown(c->caption));
+        EXPECT_EQ(empty.view->State(figures).spoken, Shown(c->spoken));
     }
     EXPECT_EQ(empty.view->Text("TapeTotal"), "Total: 0:00:00; 0 Hrs; 0 Min; 0 Sec");
     EXPECT_EQ(empty.view->Text("TapeAverage"), "Average: no entries");

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <variant>
 
-#include "core/common/messages.h"
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 #include "core/duration/duration_forms.h"
 #include "core/duration/duration_text.h"
 #include "fuzz/fuzz_check.h"
@@ -174,9 +174,9 @@ void CheckText(std::string_view text, std::string_view sep) {
     } else if (plain) {
         FUZZ_CHECK(std::holds_alternative<tempovex::PasteAsTyped>(paste), context);
     } else if (const auto* refusal = std::get_if<tempovex::Refusal>(&paste)) {
-        FUZZ_CHECK(
-            !refusal->clears && refusal->message.starts_with(tempovex::messages::kNotADuration),
-            context + " refused with " + Shown(refusal->message));
+        FUZZ_CHECK(!refusal->clears && refusal->message.starts_with(
+                                           tempovex::Format(tempovex::TextId::NotADuration, {""})),
+                   context + " refused with " + Shown(refusal->message));
     } else {
         // Pasted as typed although neither: only a text of blanks.
         FUZZ_CHECK(

@@ -13,55 +13,48 @@ constexpr Font kBold = SansSerif(9.75);
 constexpr Font kPlain = SansSerif(8.25, false);
 constexpr Font kLink{.points = 9.75, .bold = true, .underline = true};
 
-// The texts made of the build's settings, made once; the form points into
-// them for as long as the program runs.
-struct Texts {
-    std::string caption = "About " + std::string(kApplicationTitle);
-    std::string version = "Version " + std::string(kVersion);
-};
-
-std::array<Control, 10> Controls(const Texts& texts) {
+std::array<Control, 10> Controls() {
     return {
         Control{.name = "picIcon",
                 .kind = ControlKind::Picture,
                 .place = {240, 240, 540, 540},
-                .spoken = "Tempovex icon"},
+                .spoken = TextId::AboutIconSpoken},
         Control{.name = "lblTitle",
                 .place = {1050, 120, 3885, 405},
-                .caption = kApplicationTitle,
+                .caption = Verbatim(kApplicationTitle),
                 .font = SansSerif(13.5),
                 .foreground = FixedColour(0, 0, 0)},
         Control{.name = "lblVersion",
                 .place = {1080, 600, 1365, 225},
-                .caption = texts.version,
+                .caption = UiText(TextId::AboutVersion, kVersion),
                 .font = kBold},
         // The credit line and the feedback address are settings of the
         // build and may be longer than their places.
         Control{.name = "Label1",
                 .place = {3720, 600, 1935, 255},
-                .caption = kCreditLine,
+                .caption = Verbatim(kCreditLine),
                 .font = kBold,
                 // The whole line, even where the label shows only its start.
-                .spoken = kCreditLine,
+                .spoken = Verbatim(kCreditLine),
                 // Up to a gap after the version label.
                 .growLeft = {.to = 1080 + 1365 + 120}},
         Control{.name = "Label2",
                 .place = {120, 960, 5415, 255},
-                .caption = "Send comments or feedback to",
+                .caption = TextId::AboutFeedback,
                 .font = kBold},
         // After Label2, so that it stands over the end of Label2's line, as a
         // link within the sentence.
         Control{.name = "Label3",
                 .kind = ControlKind::Link,
                 .place = {3480, 949, 2175, 255},
-                .caption = kFeedbackAddress,
+                .caption = Verbatim(kFeedbackAddress),
                 .font = kLink,
-                .toolTip = "Click Once",
+                .toolTip = TextId::AboutClickOnce,
                 // A screen reader names a link by its address, the whole of it
                 // even where the label ends in an ellipsis, and says what it
                 // does after it.
-                .spoken = kFeedbackAddress,
-                .description = "Send feedback by mail",
+                .spoken = Verbatim(kFeedbackAddress),
+                .description = TextId::AboutMailDescription,
                 .tab = 2,
                 .growLeft = {.after = "Label2"},
                 .foreground = SystemColour(Colour::Role::Highlight)},
@@ -76,17 +69,17 @@ std::array<Control, 10> Controls(const Texts& texts) {
         Control{.name = "cmdOK",
                 .kind = ControlKind::Button,
                 .place = {4245, 1560, 1260, 345},
-                .caption = "OK",
+                .caption = TextId::AboutOk,
                 .font = kPlain,
-                .spoken = "OK, close the About window",
+                .spoken = TextId::AboutOkSpoken,
                 .tab = 0},
         Control{.name = "cmdSysInfo",
                 .kind = ControlKind::Button,
                 .place = {4260, 2040, 1245, 345},
-                .caption = "&System Info...",
+                .caption = TextId::AboutSysInfo,
                 .font = kPlain,
-                .spoken = "System Info",
-                .description = "Starts the system information program",
+                .spoken = TextId::AboutSysInfoSpoken,
+                .description = TextId::AboutSysInfoDescription,
                 .tab = 1},
     };
 }
@@ -94,13 +87,12 @@ std::array<Control, 10> Controls(const Texts& texts) {
 }  // namespace
 
 const Form& AboutForm() {
-    static const Texts texts;
-    static const std::array<Control, 10> controls = Controls(texts);
+    static const std::array<Control, 10> controls = Controls();
     // Enter presses OK unless the focus is on System Info; Esc presses OK
     // wherever the focus is.
     static const Form form{
         .name = "frmAbout",
-        .caption = texts.caption,
+        .caption = UiText(TextId::AboutCaption, kApplicationTitle),
         .kind = WindowKind::Tool,
         .placement = Placement::CentreScreen,
         .clientWidth = 5730,

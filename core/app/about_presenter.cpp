@@ -1,6 +1,6 @@
 #include "core/app/about_presenter.h"
 
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/common/version.h"
 #include "core/platform/mail_link.h"
 #include "core/platform/sys_info.h"
@@ -23,7 +23,7 @@ void AboutPresenter::cmdSysInfoClick() {
 
 void AboutPresenter::StartSysInfo() {
     if (FindAndStartSysInfo(system_)) return;
-    view().ShowBox(BoxIcon::None, kApplicationTitle, messages::kSysInfoUnavailable);
+    view().ShowBox(BoxIcon::None, kApplicationTitle, Text(TextId::SysInfoUnavailable));
 }
 
 void AboutPresenter::Label3Click() {

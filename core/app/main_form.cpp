@@ -11,27 +11,28 @@ namespace tempovex {
 
 namespace {
 
-constexpr std::array kFileEntries = {MenuEntry{.name = "mnuExitItem", .caption = "&Exit"}};
+constexpr std::array kFileEntries = {MenuEntry{.name = "mnuExitItem", .caption = TextId::MenuExit}};
 constexpr std::array kOptionsEntries = {
-    MenuEntry{.name = "StdMilItem", .caption = "&Standard\\Military Time Converter"},
-    MenuEntry{.name = "DAEItem", .caption = "&Date Analysis Engine"},
+    MenuEntry{.name = "StdMilItem", .caption = TextId::MenuStdMil},
+    MenuEntry{.name = "DAEItem", .caption = TextId::MenuDateAnalysis},
     // The check mark is the handler's to set, not the menu's.
-    MenuEntry{.name = "HFCItem", .caption = "&Hide Fraction Section", .checkable = true},
-    MenuEntry{.name = "TapeItem", .caption = "&Tape"},
+    MenuEntry{.name = "HFCItem", .caption = TextId::MenuHideFractions, .checkable = true},
+    MenuEntry{.name = "TapeItem", .caption = TextId::MenuTape},
 };
-constexpr std::array kHelpEntries = {MenuEntry{.name = "mnuAboutItem", .caption = "&About"}};
+constexpr std::array kHelpEntries = {
+    MenuEntry{.name = "mnuAboutItem", .caption = TextId::MenuAbout}};
 
 constexpr std::array kMenus = {
-    Menu{.name = "mnuFile", .caption = "&File", .entries = kFileEntries},
-    Menu{.name = "mnuOptions", .caption = "&Options", .entries = kOptionsEntries},
-    Menu{.name = "mnuHelp", .caption = "&Help", .entries = kHelpEntries},
+    Menu{.name = "mnuFile", .caption = TextId::MenuFile, .entries = kFileEntries},
+    Menu{.name = "mnuOptions", .caption = TextId::MenuOptions, .entries = kOptionsEntries},
+    Menu{.name = "mnuHelp", .caption = TextId::MenuHelp, .entries = kHelpEntries},
 };
 
 const std::array<const Form*, 3> kParts = {&CalculatorForm(), &ConverterForm(), &CreatorForm()};
 
 const Form kForm{
     .name = "Main",
-    .caption = kApplicationTitle,
+    .caption = Verbatim(kApplicationTitle),
     .kind = WindowKind::Main,
     .placement = Placement::CentreScreen,
     .clientWidth = 9795,

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/fractions/converter_form.h"
 #include "core/fractions/creator_form.h"
 
@@ -45,7 +45,7 @@ void MainPresenter::Load() {
 }
 
 bool MainPresenter::TellNotice(std::string_view notice) {
-    view().ShowBox(BoxIcon::Warning, messages::kTapeTitle, notice);
+    view().ShowBox(BoxIcon::Warning, Text(TextId::TapeTitle), notice);
     return true;
 }
 

@@ -16,7 +16,7 @@ constexpr Place InWindow(int left, int top, int width, int height) {
 }
 
 constexpr Control Field(std::string_view name, Place place, int maxLength, bool readOnly,
-                        std::string_view toolTip, int tab, std::string_view spoken) {
+                        UiText toolTip, int tab, UiText spoken) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Field;
@@ -31,8 +31,8 @@ constexpr Control Field(std::string_view name, Place place, int maxLength, bool 
     return c;
 }
 
-constexpr Control Button(std::string_view name, std::string_view caption, Place place, Font font,
-                         std::string_view toolTip, int tab, std::string_view spoken) {
+constexpr Control Button(std::string_view name, UiText caption, Place place, Font font,
+                         UiText toolTip, int tab, UiText spoken) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Button;
@@ -46,7 +46,7 @@ constexpr Control Button(std::string_view name, std::string_view caption, Place 
     return c;
 }
 
-constexpr Control Label(std::string_view name, std::string_view caption, Place place, Font font,
+constexpr Control Label(std::string_view name, UiText caption, Place place, Font font,
                         bool visible = true) {
     Control c;
     c.name = name;
@@ -61,18 +61,18 @@ constexpr Control Label(std::string_view name, std::string_view caption, Place p
 
 // The result's fields copy the whole result at once, as h:mm:ss.
 constexpr std::array kResultMenu = {
-    ContextEntry{.name = "CopyCalculatorResult", .caption = "Copy As h:mm:ss"}};
+    ContextEntry{.name = "CopyCalculatorResult", .caption = TextId::CalcCopyResult}};
 
-constexpr Control Result(std::string_view name, Place place, int maxLength, std::string_view spoken,
+constexpr Control Result(std::string_view name, Place place, int maxLength, UiText spoken,
                          int tab) {
-    Control c = Field(name, place, maxLength, true, "Result Displayed Here", tab, spoken);
+    Control c = Field(name, place, maxLength, true, TextId::CalcResultHere, tab, spoken);
     c.contextMenu = kResultMenu;
     return c;
 }
 
 constexpr Control Constant() {
-    Control c =
-        Field("Display(9)", {960, 1560, 615, 375}, 3, false, "Enter Another Set", 49, "Constant");
+    Control c = Field("Display(9)", {960, 1560, 615, 375}, 3, false, TextId::CalcAnotherSet, 49,
+                      TextId::CalcConstant);
     c.tabStop = false;
     return c;
 }
@@ -86,49 +86,52 @@ constexpr Control Frame() {
 }
 
 constexpr Control Sign() {
-    Control c = Label("Label2", "", {1200, 1100, 495, 350}, Serif(15.75));
+    Control c = Label("Label2", {}, {1200, 1100, 495, 350}, Serif(15.75));
     c.foreground = SystemColour(Colour::Role::WindowText);
-    c.spoken = "Operator: none";
+    c.spoken = TextId::CalcOperatorNone;
     return c;
 }
 
 constexpr std::array kControls = {
     Frame(),
-    Label("Label1(0)", "Hour", {300, 240, 615, 375}, Serif(12)),
-    Label("Label1(1)", "Min", {1075, 240, 615, 375}, Serif(12)),
-    Label("Label1(2)", "Seconds", {2010, 240, 855, 375}, Serif(12)),
-    Field("Display(0)", InWindow(360, 600, 615, 375), 3, false, "Enter Whole Hours", 0,
-          "First set, hours"),
-    Field("Display(1)", InWindow(1080, 600, 615, 375), 3, false, "Enter Whole Minutes", 1,
-          "First set, minutes"),
-    Field("Display(2)", InWindow(1800, 600, 1455, 375), 8, false, "Enter Seconds", 2,
-          "First set, seconds"),
+    Label("Label1(0)", TextId::HourLabel, {300, 240, 615, 375}, Serif(12)),
+    Label("Label1(1)", TextId::MinutesUnit, {1075, 240, 615, 375}, Serif(12)),
+    Label("Label1(2)", TextId::SecondsLabel, {2010, 240, 855, 375}, Serif(12)),
+    Field("Display(0)", InWindow(360, 600, 615, 375), 3, false, TextId::CalcEnterHours, 0,
+          TextId::CalcFirstHours),
+    Field("Display(1)", InWindow(1080, 600, 615, 375), 3, false, TextId::CalcEnterMinutes, 1,
+          TextId::CalcFirstMinutes),
+    Field("Display(2)", InWindow(1800, 600, 1455, 375), 8, false, TextId::CalcEnterSeconds, 2,
+          TextId::CalcFirstSeconds),
     // Display(9) comes before Display(4) so that Display(4), over the same
     // place at start, covers it. Covered, it is no tab stop, or typing would
     // go into it unseen; the presenter makes it one while "x" or "/" shows it.
     Constant(),
-    Field("Display(3)", InWindow(360, 1560, 615, 375), 3, false, "Enter Another Set", 7,
-          "Second set, hours"),
-    Field("Display(4)", InWindow(1080, 1560, 615, 375), 3, false, "Enter Another Set", 8,
-          "Second set, minutes"),
-    Field("Display(5)", InWindow(1800, 1560, 1455, 375), 8, false, "Enter Another Set", 9,
-          "Second set, seconds"),
-    Result("Display(6)", InWindow(360, 2760, 615, 375), 3, "Result, hours", 11),
-    Result("Display(7)", InWindow(1080, 2760, 615, 375), 3, "Result, minutes", 12),
-    Result("Display(8)", InWindow(1800, 2760, 1455, 375), 9, "Result, seconds", 13),
-    Button("Command1", "+", InWindow(3600, 720, 615, 375), SansSerif(18), "Add", 3, "Add"),
-    Button("Command2", "-", InWindow(3600, 1400, 615, 375), SansSerif(24), "Minus", 4, "Subtract"),
-    Button("Command3", "X", InWindow(3600, 2080, 615, 375), SansSerif(9.75),
-           "Multiply (With A Constant)", 5, "Multiply"),
-    Button("Command4", "/", InWindow(3600, 2760, 615, 375), SansSerif(9.75),
-           "Divide (By A Constant)", 6, "Divide"),
-    Button("Command5", "=", InWindow(1080, 2160, 615, 375), SansSerif(13.5, false), "Calculate", 10,
-           "Calculate"),
-    Button("Command6", "Clear", InWindow(360, 3360, 1335, 375), SansSerif(8.25), "", 14, "Clear"),
-    Button("Command7", "Pass Value", {1680, 3360, 1455, 375}, SansSerif(8.25),
-           "Send Result To The Top", 15, "Pass value"),
+    Field("Display(3)", InWindow(360, 1560, 615, 375), 3, false, TextId::CalcAnotherSet, 7,
+          TextId::CalcSecondHours),
+    Field("Display(4)", InWindow(1080, 1560, 615, 375), 3, false, TextId::CalcAnotherSet, 8,
+          TextId::CalcSecondMinutes),
+    Field("Display(5)", InWindow(1800, 1560, 1455, 375), 8, false, TextId::CalcAnotherSet, 9,
+          TextId::CalcSecondSeconds),
+    Result("Display(6)", InWindow(360, 2760, 615, 375), 3, TextId::CalcResultHours, 11),
+    Result("Display(7)", InWindow(1080, 2760, 615, 375), 3, TextId::CalcResultMinutes, 12),
+    Result("Display(8)", InWindow(1800, 2760, 1455, 375), 9, TextId::CalcResultSeconds, 13),
+    Button("Command1", TextId::CalcPlus, InWindow(3600, 720, 615, 375), SansSerif(18),
+           TextId::CalcAdd, 3, TextId::CalcAdd),
+    Button("Command2", TextId::CalcMinus, InWindow(3600, 1400, 615, 375), SansSerif(24),
+           TextId::CalcMinusTip, 4, TextId::CalcSubtract),
+    Button("Command3", TextId::CalcTimes, InWindow(3600, 2080, 615, 375), SansSerif(9.75),
+           TextId::CalcMultiplyTip, 5, TextId::CalcMultiply),
+    Button("Command4", TextId::CalcDivide, InWindow(3600, 2760, 615, 375), SansSerif(9.75),
+           TextId::CalcDivideTip, 6, TextId::CalcDivideSpoken),
+    Button("Command5", TextId::CalcEquals, InWindow(1080, 2160, 615, 375), SansSerif(13.5, false),
+           TextId::CalcCalculate, 10, TextId::CalcCalculate),
+    Button("Command6", TextId::Clear, InWindow(360, 3360, 1335, 375), SansSerif(8.25), {}, 14,
+           TextId::Clear),
+    Button("Command7", TextId::CalcPassValue, {1680, 3360, 1455, 375}, SansSerif(8.25),
+           TextId::CalcPassValueTip, 15, TextId::CalcPassValueSpoken),
     Sign(),
-    Label("Label4", "(Constant)", {1920, 1620, 1095, 255}, SansSerif(9.75), false),
+    Label("Label4", TextId::CalcConstantLabel, {1920, 1620, 1095, 255}, SansSerif(9.75), false),
 };
 
 constexpr Form kForm{

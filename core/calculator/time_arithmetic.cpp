@@ -121,8 +121,8 @@ std::optional<double> Difference(const TimeSet& a, const TimeSet& b) {
     return sum.Value();
 }
 
-Refusal Refuse(std::string_view message, bool clears) {
-    return Refusal{std::string(message), clears};
+Refusal Refuse(TextId message, bool clears) {
+    return Refusal{std::string(Text(message)), clears};
 }
 
 Refusal Excess() {

@@ -12,18 +12,18 @@
 #include <string_view>
 #include <variant>
 
-#include "core/common/messages.h"
 #include "core/common/refusal.h"
+#include "core/common/texts.h"
 #include "core/common/time_split.h"
 
 namespace tempovex {
 
 // Refusal messages, as the warning box shows them.
-inline constexpr std::string_view kNoFractions = messages::kNoFractionsThere;
-inline constexpr std::string_view kNoNegatives = messages::kNoNegatives;
-inline constexpr std::string_view kNegativeResult = messages::kNegativeResult;
-inline constexpr std::string_view kDivideByZero = messages::kDivideByZero;
-inline constexpr std::string_view kExcessHours = messages::kExcessHours;
+inline constexpr TextId kNoFractions = TextId::NoFractionsThere;
+inline constexpr TextId kNoNegatives = TextId::NoNegatives;
+inline constexpr TextId kNegativeResult = TextId::NegativeResult;
+inline constexpr TextId kDivideByZero = TextId::DivideByZero;
+inline constexpr TextId kExcessHours = TextId::ExcessHours;
 
 // What one press of "=" comes to: the result texts; a refusal (the warning
 // box, then the panel emptied when it clears); a request for an operator

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/common/texts.h"
+
 namespace tempovex {
 
 // left, top, width, height in twips (1/1440 inch). Inside a frame the place
@@ -41,7 +43,7 @@ enum class ControlKind {
 // usual ones; choosing it is a click of that name.
 struct ContextEntry {
     std::string_view name{};
-    std::string_view caption{};
+    UiText caption{};
 };
 
 enum class FontFamily { SansSerif, Serif };
@@ -144,12 +146,12 @@ struct Control {
     ControlKind kind = ControlKind::Label;
     std::string_view container{};  // a frame's name; empty: the window itself
     Place place{};
-    std::string_view caption{};  // a label's, button's, option's or frame's text
+    UiText caption{};  // a label's, button's, option's or frame's text
     Font font{};
-    std::string_view toolTip{};  // also a screen reader's description
-    std::string_view spoken{};   // what a screen reader calls it; empty: the caption
+    UiText toolTip{};  // also a screen reader's description
+    UiText spoken{};   // what a screen reader calls it; empty: the caption
     // What a screen reader says of it where it has no tooltip to say.
-    std::string_view description{};
+    UiText description{};
     std::span<const ContextEntry> contextMenu{};
     int tab = kNoTab;
     // False for a control that keeps its place in the tab order but that
@@ -177,8 +179,8 @@ struct Control {
 };
 
 struct MenuEntry {
-    std::string_view name{};     // "HFCItem"
-    std::string_view caption{};  // with "&" before its access letter
+    std::string_view name{};  // "HFCItem"
+    UiText caption{};         // with "&" before its access letter
     bool checkable = false;
     bool checked = false;
 };
@@ -192,7 +194,7 @@ struct KeyBinding {
 
 struct Menu {
     std::string_view name{};  // "mnuFile"
-    std::string_view caption{};
+    UiText caption{};
     std::span<const MenuEntry> entries{};
 };
 
@@ -216,8 +218,8 @@ enum class WindowIcon {
 };
 
 struct Form {
-    std::string_view name{};     // "Main", "Date"
-    std::string_view caption{};  // the title bar's text
+    std::string_view name{};  // "Main", "Date"
+    UiText caption{};         // the title bar's text
     WindowKind kind = WindowKind::Main;
     Placement placement = Placement::CentreScreen;
     WindowIcon icon = WindowIcon::Program;

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 
 namespace tempovex {
 
 struct Refusal {
     std::string message;
     bool clears = false;
-    std::string title = std::string(messages::kReminder);
+    std::string title = std::string(Text(TextId::Reminder));
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };

@@ -19,7 +19,7 @@ enum class BoxIcon { None, Warning, Question };
 
 // A kind of file a save box offers: "CSV" files ending in "csv".
 struct FileType {
-    std::string_view description{};
+    UiText description{};
     std::string_view extension{};
 };
 

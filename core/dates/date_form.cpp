@@ -34,8 +34,8 @@ constexpr Font kSerifBoldItalic = Serif(9.75, true, true);
 
 constexpr std::string_view kFrame = "Frame1";
 
-constexpr Control Label(std::string_view container, std::string_view name, std::string_view caption,
-                        Place place, Font font, std::string_view toolTip = {}) {
+constexpr Control Label(std::string_view container, std::string_view name, UiText caption,
+                        Place place, Font font, UiText toolTip = {}) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Label;
@@ -48,8 +48,7 @@ constexpr Control Label(std::string_view container, std::string_view name, std::
 }
 
 constexpr Control Field(std::string_view container, std::string_view name, Place place, Font font,
-                        std::string_view toolTip, int tab, std::string_view spoken,
-                        bool readOnly = true) {
+                        UiText toolTip, int tab, UiText spoken, bool readOnly = true) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Field;
@@ -64,29 +63,30 @@ constexpr Control Field(std::string_view container, std::string_view name, Place
 }
 
 constexpr Control Year() {
-    Control c = Field(kFrame, "Year", {240, 2520, 975, 285}, kDefault, "A 4 Digit Integer Value",
-                      kTabYear, "Year", false);
+    Control c = Field(kFrame, "Year", {240, 2520, 975, 285}, kDefault, TextId::DateYearTip,
+                      kTabYear, TextId::DateYear, false);
     c.maxLength = 4;
     return c;
 }
 
-constexpr Control Button(std::string_view name, Place place, std::string_view toolTip, int tab) {
+constexpr Control Button(std::string_view name, TextId caption, Place place, UiText toolTip,
+                         int tab) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Button;
     c.container = kFrame;
     c.place = place;
-    c.caption = name;
+    c.caption = caption;
     c.font = kDefault;
     c.toolTip = toolTip;
-    c.spoken = name;
+    c.spoken = caption;
     c.tab = tab;
     return c;
 }
 
 // On Linux a screen reader names a list by the label that stands for it
 // (its buddy) and speaks the list's own name as its selected entry.
-constexpr Control List(std::string_view name, Place place, std::string_view toolTip, int tab,
+constexpr Control List(std::string_view name, TextId spoken, Place place, UiText toolTip, int tab,
                        std::string_view buddy) {
     Control c;
     c.name = name;
@@ -95,7 +95,7 @@ constexpr Control List(std::string_view name, Place place, std::string_view tool
     c.place = place;
     c.font = kDefault;
     c.toolTip = toolTip;
-    c.spoken = name;
+    c.spoken = spoken;
     c.tab = tab;
     c.buddy = buddy;
     return c;
@@ -107,7 +107,7 @@ constexpr Control Range() {
     c.kind = ControlKind::ScrollBar;
     c.container = kFrame;
     c.place = {1920, 720, 1935, 255};
-    c.spoken = "Range, lowest accepted year";
+    c.spoken = TextId::DateRangeSpoken;
     c.tab = kTabRange;
     c.minimum = kLowestRange;
     c.maximum = kHighestRange;
@@ -123,9 +123,9 @@ constexpr Control DisplayCalendar() {
     c.kind = ControlKind::CheckBox;
     c.container = kFrame;
     c.place = {1680, 2520, 1815, 255};
-    c.caption = "Display Calendar";
+    c.caption = TextId::DateDisplayCalendar;
     c.font = kBoldSans;
-    c.spoken = "Display calendar";
+    c.spoken = TextId::DateDisplayCalendarSpoken;
     c.tab = kTabDisplayCalendar;
     return c;
 }
@@ -133,8 +133,8 @@ constexpr Control DisplayCalendar() {
 // A light takes the focus so that a screen reader can speak its state; the
 // presenter keeps its spoken name in step with it. Its description is the
 // one of the label beside it.
-constexpr Control Light(std::string_view name, Place place, std::string_view description,
-                        std::string_view spokenOff, int tab) {
+constexpr Control Light(std::string_view name, Place place, UiText description, UiText spokenOff,
+                        int tab) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Light;
@@ -151,14 +151,15 @@ constexpr Control Frame() {
     c.name = kFrame;
     c.kind = ControlKind::Frame;
     c.place = {120, 120, 4935, 3735};
-    c.caption = "Date Analysis Engine";
+    c.caption = TextId::DateEngine;
     c.font = kDefault;
     return c;
 }
 
-// The calendar cells' names, "Display(0)" to "Display(36)", and what a
-// screen reader calls each, "Calendar, week 1, Sunday": written once into
-// fixed buffers so that the form's views of them live as long as the program.
+// The calendar cells' names, "Display(0)" to "Display(36)", and the number
+// of each one's week for what a screen reader calls it, "Calendar, week 1,
+// Sunday": written once into fixed buffers so that the form's views of them
+// live as long as the program.
 struct CellText {
     std::array<char, 32> text{};
     std::size_t size = 0;
@@ -175,8 +176,13 @@ struct CellText {
 
 struct CellTexts {
     std::array<CellText, kGridCells> names{};
-    std::array<CellText, kGridCells> spoken{};
+    std::array<CellText, kGridCells> weeks{};
 };
+
+constexpr std::array<TextId, 7> kCellSpoken = {TextId::DateCellSunday,   TextId::DateCellMonday,
+                                               TextId::DateCellTuesday,  TextId::DateCellWednesday,
+                                               TextId::DateCellThursday, TextId::DateCellFriday,
+                                               TextId::DateCellSaturday};
 
 constexpr CellTexts MakeCellTexts() {
     CellTexts texts;
@@ -184,10 +190,7 @@ constexpr CellTexts MakeCellTexts() {
         texts.names[k].Append("Display(");
         texts.names[k].AppendNumber(k);
         texts.names[k].Append(")");
-        texts.spoken[k].Append("Calendar, week ");
-        texts.spoken[k].AppendNumber(k / 7 + 1);
-        texts.spoken[k].Append(", ");
-        texts.spoken[k].Append(kDayNames[k % 7]);
+        texts.weeks[k].AppendNumber(k / 7 + 1);
     }
     return texts;
 }
@@ -198,52 +201,56 @@ constexpr Control Cell(std::size_t k) {
     const int column = static_cast<int>(k % 7);
     const int row = static_cast<int>(k / 7);
     return Field({}, kCellTexts.names[k].View(), {5280 + 480 * column, 1080 + 480 * row, 320, 285},
-                 kBoldSans, {}, kTabFirstCell + static_cast<int>(k), kCellTexts.spoken[k].View());
+                 kBoldSans, {}, kTabFirstCell + static_cast<int>(k),
+                 UiText(kCellSpoken[k % 7], kCellTexts.weeks[k].View()));
 }
 
 constexpr std::array kFixedControls = {
     Frame(),
-    Field(kFrame, "Minimum", {1680, 352, 550, 285}, kBoldSans,
-          "Only Theoretical Analysis Before 1583", kTabMinimum, "Lowest accepted year"),
-    Label(kFrame, "AD1", "AD", {2280, 375, 375, 255}, kSerifBoldItalic),
+    Field(kFrame, "Minimum", {1680, 352, 550, 285}, kBoldSans, TextId::DateMinimumTip, kTabMinimum,
+          TextId::DateMinimumSpoken),
+    Label(kFrame, "AD1", TextId::DateAd, {2280, 375, 375, 255}, kSerifBoldItalic),
     // A little wider than its place in the layout: the serif substitute's
     // "TO" runs two pixels past 255 twips and would lose the right of its O.
-    Label(kFrame, "To", "TO", {2880, 380, 315, 255}, Serif(9.75)),
-    Label(kFrame, "ThreeThousand", "3000 ", {3480, 375, 495, 255}, Serif(9.75)),
-    Label(kFrame, "AD2", "AD", {3960, 375, 375, 255}, kSerifBoldItalic),
+    Label(kFrame, "To", TextId::DateTo, {2880, 380, 315, 255}, Serif(9.75)),
+    Label(kFrame, "ThreeThousand", TextId::DateLastYear, {3480, 375, 495, 255}, Serif(9.75)),
+    Label(kFrame, "AD2", TextId::DateAd, {3960, 375, 375, 255}, kSerifBoldItalic),
     Range(),
-    Label(kFrame, "RangeLabel", "Range", {3960, 750, 735, 255}, kBoldSans),
-    Label(kFrame, "Label2", "Day", {285, 480, 615, 255}, kSerifBoldItalic),
-    List("Day", {240, 840, 1215, 315}, "Any Value Between 1 & 31", kTabDay, "Label2"),
-    Label(kFrame, "Label3", "Month", {240, 1320, 615, 255}, kSerifBoldItalic),
-    List("Month", {240, 1680, 1215, 315}, "Months January To December", kTabMonth, "Label3"),
-    Label(kFrame, "Label4", "Year", {285, 2160, 615, 255}, kSerifBoldItalic),
+    Label(kFrame, "RangeLabel", TextId::DateRange, {3960, 750, 735, 255}, kBoldSans),
+    Label(kFrame, "Label2", TextId::DateDay, {285, 480, 615, 255}, kSerifBoldItalic),
+    List("Day", TextId::DateDay, {240, 840, 1215, 315}, TextId::DateDayTip, kTabDay, "Label2"),
+    Label(kFrame, "Label3", TextId::DateMonth, {240, 1320, 615, 255}, kSerifBoldItalic),
+    List("Month", TextId::DateMonth, {240, 1680, 1215, 315}, TextId::DateMonthTip, kTabMonth,
+         "Label3"),
+    Label(kFrame, "Label4", TextId::DateYear, {285, 2160, 615, 255}, kSerifBoldItalic),
     Year(),
-    Button("Analyze", {1920, 1560, 1095, 495}, "Find The Day Of Date", kTabAnalyze),
-    Label(kFrame, "Label1", "Day Of The Week", {3280, 1320, 1455, 255}, kSerifBoldItalic),
-    Field(kFrame, "Output", {3480, 1680, 1095, 285}, kBoldSans, "The Analysis Result", kTabOutput,
-          "Day of the week"),
+    Button("Analyze", TextId::DateAnalyze, {1920, 1560, 1095, 495}, TextId::DateAnalyzeTip,
+           kTabAnalyze),
+    Label(kFrame, "Label1", TextId::DateDayOfWeek, {3280, 1320, 1455, 255}, kSerifBoldItalic),
+    Field(kFrame, "Output", {3480, 1680, 1095, 285}, kBoldSans, TextId::DateOutputTip, kTabOutput,
+          TextId::DateOutputSpoken),
     DisplayCalendar(),
-    Light("Light1", {3600, 2920, 135, 135}, "Results Are Theoretical", "Theoretical: off",
+    Light("Light1", {3600, 2920, 135, 135}, TextId::DateTheoreticalTip, TextId::DateTheoreticalOff,
           kTabLight1),
-    Label(kFrame, "Theory", "Theoretical", {3820, 2880, 855, 255}, Serif(9, true, true),
-          "Results Are Theoretical"),
-    Light("Light2", {3600, 3290, 135, 135}, "Results Are Factual", "Factual: off", kTabLight2),
-    Label(kFrame, "Fact", "Factual", {3820, 3240, 855, 255}, Serif(9, true, true),
-          "Results Are Factual"),
-    Button("Reset", {1680, 3120, 735, 375}, "Reset All Values To Default", kTabReset),
-    Button("Clear", {2520, 3120, 735, 375}, "Clear The Values", kTabClear),
+    Label(kFrame, "Theory", TextId::DateTheoretical, {3820, 2880, 855, 255}, Serif(9, true, true),
+          TextId::DateTheoreticalTip),
+    Light("Light2", {3600, 3290, 135, 135}, TextId::DateFactualTip, TextId::DateFactualOff,
+          kTabLight2),
+    Label(kFrame, "Fact", TextId::DateFactual, {3820, 3240, 855, 255}, Serif(9, true, true),
+          TextId::DateFactualTip),
+    Button("Reset", TextId::DateReset, {1680, 3120, 735, 375}, TextId::DateResetTip, kTabReset),
+    Button("Clear", TextId::Clear, {2520, 3120, 735, 375}, TextId::DateClearTip, kTabClear),
     Field({}, "MonthLabel", {6000, 240, 1035, 330}, kSerifBoldItalic, {}, kTabMonthLabel,
-          "Calendar month"),
+          TextId::DateCalendarMonth),
     Field({}, "YearLabel", {7080, 240, 615, 330}, kSerifBoldItalic, {}, kTabYearLabel,
-          "Calendar year"),
-    Label({}, "Label5", "SU", {5320, 720, 360, 255}, Serif(8.25)),
-    Label({}, "Label6", "MO", {5770, 720, 375, 255}, Serif(8.25)),
-    Label({}, "Label7", "TU", {6290, 720, 255, 255}, Serif(8.25)),
-    Label({}, "Label8", "WE", {6750, 720, 375, 255}, Serif(8.25)),
-    Label({}, "Label9", "TH", {7245, 720, 255, 255}, Serif(8.25)),
-    Label({}, "Label10", "FR", {7725, 720, 255, 255}, Serif(8.25)),
-    Label({}, "Label11", "SA", {8200, 720, 255, 255}, Serif(8.25)),
+          TextId::DateCalendarYear),
+    Label({}, "Label5", TextId::DateSu, {5320, 720, 360, 255}, Serif(8.25)),
+    Label({}, "Label6", TextId::DateMo, {5770, 720, 375, 255}, Serif(8.25)),
+    Label({}, "Label7", TextId::DateTu, {6290, 720, 255, 255}, Serif(8.25)),
+    Label({}, "Label8", TextId::DateWe, {6750, 720, 375, 255}, Serif(8.25)),
+    Label({}, "Label9", TextId::DateTh, {7245, 720, 255, 255}, Serif(8.25)),
+    Label({}, "Label10", TextId::DateFr, {7725, 720, 255, 255}, Serif(8.25)),
+    Label({}, "Label11", TextId::DateSa, {8200, 720, 255, 255}, Serif(8.25)),
 };
 
 constexpr std::size_t kControlCount = kFixedControls.size() + kGridCells;
@@ -258,16 +265,16 @@ constexpr std::array<Control, kControlCount> MakeControls() {
 constexpr std::array<Control, kControlCount> kControls = MakeControls();
 
 constexpr std::array kHelpEntries = {
-    MenuEntry{.name = "mnuInfoItem", .caption = "&Information"},
+    MenuEntry{.name = "mnuInfoItem", .caption = TextId::MenuInformation},
 };
 
 constexpr std::array kMenus = {
-    Menu{.name = "mnuHelp", .caption = "&Help", .entries = kHelpEntries},
+    Menu{.name = "mnuHelp", .caption = TextId::MenuHelp, .entries = kHelpEntries},
 };
 
 constexpr Form kForm{
     .name = "Date",
-    .caption = "Date Analysis",
+    .caption = TextId::DateCaption,
     .kind = WindowKind::Main,
     .placement = Placement::CentreOwner,
     .clientWidth = 8775,

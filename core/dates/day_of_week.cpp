@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/common/messages.h"
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 #include "core/dates/calendar_rules.h"
 
 namespace tempovex {
@@ -19,12 +19,12 @@ constexpr int kReferenceYear = 1999;
 constexpr int kFebruary = 1;
 constexpr std::array<int, 12> kMonthStarts1999 = {5, 1, 1, 4, 6, 2, 4, 0, 3, 5, 1, 3};
 
-constexpr std::string_view kRangeMessage = messages::kYearRange;
-constexpr std::string_view kLeapMessage = messages::kNotLeapYear;
-constexpr std::string_view kFebruaryMessage = messages::kFebruaryLength;
-constexpr std::string_view kThirtyMessage = messages::kThirtyDays;
-constexpr std::string_view kReminder = messages::kReminder;
-constexpr std::string_view kCorrection = messages::kCorrection;
+constexpr TextId kRangeMessage = TextId::YearRange;
+constexpr TextId kLeapMessage = TextId::NotLeapYear;
+constexpr TextId kFebruaryMessage = TextId::FebruaryLength;
+constexpr TextId kThirtyMessage = TextId::ThirtyDays;
+constexpr TextId kReminder = TextId::Reminder;
+constexpr TextId kCorrection = TextId::Correction;
 
 template <std::size_t N>
 std::optional<int> EntryIndex(const std::array<std::string_view, N>& entries,
@@ -64,10 +64,9 @@ int Weekday(int year, int month, int day) {
     return year >= kReferenceYear ? (in1999 + shift) % 7 : (in1999 + 7 - shift) % 7;
 }
 
-DateRefusal Refuse(std::string_view message, std::string_view title, bool firstDay, bool firstMonth,
-                   bool clearYear) {
-    return {Refusal{std::string(message), true, std::string(title)}, firstDay, firstMonth,
-            clearYear};
+DateRefusal Refuse(TextId message, TextId title, bool firstDay, bool firstMonth, bool clearYear) {
+    return {Refusal{std::string(Text(message)), true, std::string(Text(title))}, firstDay,
+            firstMonth, clearYear};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 // A fact wraps its text within the width of its label; the heights leave
 // room for the lines it takes.
-constexpr Control Fact(std::string_view name, std::string_view text, Place place) {
+constexpr Control Fact(std::string_view name, UiText text, Place place) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Label;
@@ -25,29 +25,21 @@ constexpr Control Frame() {
     c.name = "Frame1";
     c.kind = ControlKind::Frame;
     c.place = {120, 120, 4815, 4695};
-    c.caption = "Facts About The Gregorian Calendar";
+    c.caption = TextId::InformationFrame;
     c.font = Serif(12, true, true);
     return c;
 }
 
 constexpr std::array kControls = {
     Frame(),
-    Fact("Label1",
-         "It was fully implemented in 1583. Therefore, any year before that can only be "
-         "calculated in theory.",
-         {240, 480, 4455, 1215}),
-    Fact("Label2",
-         "Months January, March, May, July, August, October and December have 31 days. All the "
-         "rest have 30 days except February, which has either 28 or 29 days.",
-         {240, 1680, 4455, 1695}),
-    Fact("Label3",
-         "This engine takes into account leap years and leap centuries for accuracy of analysis.",
-         {240, 3480, 4455, 1095}),
+    Fact("Label1", TextId::InformationFact1, {240, 480, 4455, 1215}),
+    Fact("Label2", TextId::InformationFact2, {240, 1680, 4455, 1695}),
+    Fact("Label3", TextId::InformationFact3, {240, 3480, 4455, 1095}),
 };
 
 constexpr Form kForm{
     .name = "Information",
-    .caption = "Information",
+    .caption = TextId::InformationCaption,
     .kind = WindowKind::Main,
     .placement = Placement::CentreScreen,
     .icon = WindowIcon::CalendarLeaf,

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "core/common/messages.h"
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 
 namespace tempovex {
 
@@ -403,7 +403,7 @@ std::string NotADurationMessage(std::string_view text) {
     }
     std::string cut = CutToLength(shown, kShownPasteLength);
     if (cut.size() < shown.size()) cut += "\xE2\x80\xA6";  // an ellipsis
-    return std::string(messages::kNotADuration) + cut;
+    return Format(TextId::NotADuration, {cut});
 }
 
 }  // namespace tempovex

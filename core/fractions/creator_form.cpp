@@ -16,11 +16,10 @@ constexpr Font kSmall = SansSerif(8.25);
 // The result copies as the fraction it shows or as the duration it stands
 // for.
 constexpr std::array kResultMenu = {
-    ContextEntry{.name = "CopyCreatorResult", .caption = "Copy As h:mm:ss"},
-    ContextEntry{.name = "CopyCreatorValue", .caption = "Copy Value"}};
+    ContextEntry{.name = "CopyCreatorResult", .caption = TextId::CalcCopyResult},
+    ContextEntry{.name = "CopyCreatorValue", .caption = TextId::CopyValue}};
 
-constexpr Control Unit(std::string_view name, std::string_view caption, int left,
-                       std::string_view spoken, int tab) {
+constexpr Control Unit(std::string_view name, UiText caption, int left, UiText spoken, int tab) {
     return {.name = name,
             .kind = ControlKind::Option,
             .container = kFrame,
@@ -31,73 +30,73 @@ constexpr Control Unit(std::string_view name, std::string_view caption, int left
             .tab = tab};
 }
 
-constexpr Control UnitLabel(std::string_view name, std::string_view caption, Place place) {
+constexpr Control UnitLabel(std::string_view name, UiText caption, Place place) {
     return {.name = name, .container = kFrame, .place = place, .caption = caption, .font = kTitle};
 }
 
 constexpr std::array kControls = {
     Control{.name = kFrame, .kind = ControlKind::Frame, .place = {7290, 0, 2415, 3855}},
-    UnitLabel("Label8", "Fraction Creator", {390, 240, 1695, 375}),
+    UnitLabel("Label8", TextId::CreatorTitle, {390, 240, 1695, 375}),
     Control{.name = "Text5",
             .kind = ControlKind::Field,
             .container = kFrame,
             .place = {480, 600, 855, 375},
             .font = kField,
-            .toolTip = "Enter Whole Hours",
-            .spoken = "Fraction Creator, hours",
+            .toolTip = TextId::CalcEnterHours,
+            .spoken = TextId::CreatorHours,
             .tab = 24,
             .maxLength = static_cast<int>(kCreatorHoursLength)},
-    UnitLabel("Label9", "Hrs", {1800, 675, 495, 375}),
+    UnitLabel("Label9", TextId::HoursUnit, {1800, 675, 495, 375}),
     Control{.name = "Text6",
             .kind = ControlKind::Field,
             .container = kFrame,
             .place = {480, 1080, 855, 375},
             .font = kField,
-            .toolTip = "Enter Whole Minutes",
-            .spoken = "Fraction Creator, minutes",
+            .toolTip = TextId::CalcEnterMinutes,
+            .spoken = TextId::CreatorMinutes,
             .tab = 25,
             .maxLength = static_cast<int>(kCreatorMinutesLength)},
-    UnitLabel("Label10", "Min", {1800, 1150, 495, 375}),
+    UnitLabel("Label10", TextId::MinutesUnit, {1800, 1150, 495, 375}),
     Control{.name = "Text7",
             .kind = ControlKind::Field,
             .container = kFrame,
             .place = {240, 1560, 1335, 375},
             .font = kField,
-            .toolTip = "Enter Seconds",
-            .spoken = "Fraction Creator, seconds",
+            .toolTip = TextId::CalcEnterSeconds,
+            .spoken = TextId::CreatorSeconds,
             .tab = 26,
             .maxLength = static_cast<int>(kCreatorSecondsLength)},
-    UnitLabel("Label11", "Sec", {1800, 1630, 495, 255}),
+    UnitLabel("Label11", TextId::SecondsUnit, {1800, 1630, 495, 255}),
     Control{.name = "Command11",
             .kind = ControlKind::Button,
             .container = kFrame,
             .place = {200, 2160, 950, 375},
-            .caption = "Convert",
+            .caption = TextId::Convert,
             .font = kSmall,
-            .spoken = "Create the fraction",
+            .spoken = TextId::CreatorConvertSpoken,
             .tab = 27},
     Control{.name = "Command12",
             .kind = ControlKind::Button,
             .container = kFrame,
             .place = {1280, 2160, 950, 375},
-            .caption = "Clear",
+            .caption = TextId::Clear,
             .font = kSmall,
-            .spoken = "Clear the Fraction Creator",
+            .spoken = TextId::CreatorClearSpoken,
             .tab = 28},
     Control{.name = "Text8",
             .kind = ControlKind::Field,
             .container = kFrame,
             .place = {385, 2760, 1695, 420},
             .font = kField,
-            .toolTip = "Result Can Be Copied, Not Edited",
-            .spoken = "Fraction Creator result",
+            .toolTip = TextId::CreatorResultTip,
+            .spoken = TextId::CreatorResultSpoken,
             .contextMenu = kResultMenu,
             .tab = 29,
             .maxLength = static_cast<int>(kCreatorResultLength),
             .readOnly = true},
-    Unit("Option3", "Hrs", 180, "Result in hours", 30),
-    Unit("Option4", "Min", 900, "Result in minutes", 31),
-    Unit("Option5", "Sec", 1600, "Result in seconds", 32),
+    Unit("Option3", TextId::HoursUnit, 180, TextId::CreatorInHours, 30),
+    Unit("Option4", TextId::MinutesUnit, 900, TextId::CreatorInMinutes, 31),
+    Unit("Option5", TextId::SecondsUnit, 1600, TextId::CreatorInSeconds, 32),
 };
 
 constexpr Form kForm{.name = kFrame, .controls = kControls};

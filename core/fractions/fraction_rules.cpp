@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/common/messages.h"
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 #include "core/common/time_split.h"
 
 namespace tempovex {
@@ -15,14 +15,14 @@ namespace {
 constexpr double kMaxHours = 999;
 
 FractionRefusal NoNegativeValues() {
-    return {std::string(messages::kNoNegatives), true};
+    return {std::string(Text(TextId::NoNegatives)), true};
 }
 FractionRefusal InExcessOf999Hours() {
-    return {std::string(messages::kExcessHours), true};
+    return {std::string(Text(TextId::ExcessHours)), true};
 }
 
 FractionRefusal ValueTooLarge() {
-    return {std::string(messages::kValueTooLarge), true};
+    return {std::string(Text(TextId::ValueTooLarge)), true};
 }
 
 // Whether a field of maxLength characters shows the number of text, perhaps
@@ -45,7 +45,7 @@ ConverterOutcome ConvertFraction(std::string_view valueText, ConverterUnit unit,
     // even while no unit is selected.
     if (x < 0) return NoNegativeValues();
     if (unit == ConverterUnit::None)
-        return FractionRefusal{std::string(messages::kSelectHoursOrMinutes), false};
+        return FractionRefusal{std::string(Text(TextId::SelectHoursOrMinutes)), false};
 
     HoursMinutesSeconds split{};
     if (unit == ConverterUnit::Hours) {
@@ -86,12 +86,12 @@ CreatorOutcome CreateFraction(std::string_view hoursText, std::string_view minut
     const double s = FieldValue(secondsText, decimalSeparator);
     // The unit is tested first, so nothing is cleared while none is selected.
     if (unit == CreatorUnit::None) {
-        return FractionRefusal{std::string(messages::kSelectHoursMinutesOrSeconds), false};
+        return FractionRefusal{std::string(Text(TextId::SelectHoursMinutesOrSeconds)), false};
     }
     if (h < 0 || m < 0 || s < 0) return NoNegativeValues();
     // Only the seconds may carry a fraction.
     if (!IsWhole(h) || !IsWhole(m))
-        return FractionRefusal{std::string(messages::kNoFractionsHere), true};
+        return FractionRefusal{std::string(Text(TextId::NoFractionsHere)), true};
 
     const double total = (3600 * h + 60 * m) + s;
     double result = total;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <system_error>
 
-#include "core/common/messages.h"
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 
 namespace tempovex {
 
@@ -80,18 +80,18 @@ TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minut
     const std::string_view hourDigits = Trimmed(hourText);
     const std::string_view minuteDigits = Trimmed(minuteText);
     if (IsNegative(hourDigits) || IsNegative(minuteDigits)) {
-        return TimeRefusal{std::string(messages::kNoNegatives), true};
+        return TimeRefusal{std::string(Text(TextId::NoNegatives)), true};
     }
     if (HasDecimalPoint(hourDigits, decimalSeparator) ||
         HasDecimalPoint(minuteDigits, decimalSeparator)) {
-        return TimeRefusal{std::string(messages::kNoFractionsHere), true};
+        return TimeRefusal{std::string(Text(TextId::NoFractionsHere)), true};
     }
     const std::optional<int> h = WholeNumber(hourDigits);
-    if (!h || *h < 1 || *h > 12) return TimeRefusal{std::string(messages::kHoursRange), false};
+    if (!h || *h < 1 || *h > 12) return TimeRefusal{std::string(Text(TextId::HoursRange)), false};
     const std::optional<int> m = minuteDigits.empty() ? 0 : WholeNumber(minuteDigits);
-    if (!m || *m > 59) return TimeRefusal{std::string(messages::kMinutesRange), false};
+    if (!m || *m > 59) return TimeRefusal{std::string(Text(TextId::MinutesRange)), false};
     if (meridiem == Meridiem::None) {
-        return TimeRefusal{std::string(messages::kSelectMeridiem), false};
+        return TimeRefusal{std::string(Text(TextId::SelectMeridiem)), false};
     }
 
     const int hour = *h % 12 + (meridiem == Meridiem::PM ? 12 : 0);
@@ -100,16 +100,16 @@ TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minut
 
 TimeOutcome MilitaryToStandard(std::string_view militaryText, std::string_view decimalSeparator) {
     const std::string_view text = Trimmed(militaryText);
-    if (IsNegative(text)) return TimeRefusal{std::string(messages::kNoNegatives), true};
+    if (IsNegative(text)) return TimeRefusal{std::string(Text(TextId::NoNegatives)), true};
     if (HasDecimalPoint(text, decimalSeparator)) {
-        return TimeRefusal{std::string(messages::kNoFractionsHere), true};
+        return TimeRefusal{std::string(Text(TextId::NoFractionsHere)), true};
     }
     const std::optional<ClockTime> time = MilitaryTime(text);
     // Text that is no time at all goes, so the user starts again; a time
     // past the end of the day stays to be mended.
-    if (!time) return TimeRefusal{std::string(messages::kMilitaryRange), true};
+    if (!time) return TimeRefusal{std::string(Text(TextId::MilitaryRange)), true};
     if (time->hour > 23 || time->minute > 59) {
-        return TimeRefusal{std::string(messages::kMilitaryRange), false};
+        return TimeRefusal{std::string(Text(TextId::MilitaryRange)), false};
     }
 
     const int clockHour = time->hour % 12 == 0 ? 12 : time->hour % 12;

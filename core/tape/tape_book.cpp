@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/common/messages.h"
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_merge.h"
 
@@ -51,8 +51,9 @@ std::string DamageLines(const std::vector<TapeDamage>& damage) {
         text += DamageText(damage[i]) + "\n";
     }
     if (damage.size() > kLinesNamed) {
-        text += std::string(messages::kTapeMoreLines) +
-                IntegerText(static_cast<std::int64_t>(damage.size() - kLinesNamed)) + "\n";
+        text += Format(TextId::TapeMoreLines,
+                       {IntegerText(static_cast<std::int64_t>(damage.size() - kLinesNamed))});
+        text += "\n";
     }
     return text;
 }
@@ -159,7 +160,7 @@ void TapeBook::Need() {
 
 void TapeBook::OpenFile() {
     if (file_.DataFolder().empty()) {
-        InMemory(std::string(messages::kTapeNoFolder));
+        InMemory(std::string(Text(TextId::TapeNoFolder)));
         return;
     }
     // What an earlier run left unfinished, and a damaged file, are dealt
@@ -244,11 +245,11 @@ TapeBook::FileRead TapeBook::ReadFile(bool locked) {
             inUse_ = true;
             return read;
         case TapeFileState::NotAFile:
-            InMemory(Joined(messages::kTapeNotAFile, file_.Path()));
+            InMemory(Joined(Text(TextId::TapeNotAFile), file_.Path()));
             return read;
         case TapeFileState::Unreadable:
             if (!locked) return read;
-            Damaged(std::string(messages::kTapeUnreadable), false);
+            Damaged(std::string(Text(TextId::TapeUnreadable)), false);
             read.ok = !stopped_;
             read.unknown = true;
             knownGood_ = false;
@@ -266,9 +267,9 @@ TapeBook::FileRead TapeBook::ReadFile(bool locked) {
                     restore_ = true;
                     return read;
                 }
-                Damaged(
-                    std::string(messages::kTapeLinesLeftOut) + "\n" + DamageLines(reading.damage),
-                    true);
+                Damaged(std::string(Text(TextId::TapeLinesLeftOut)) + "\n" +
+                            DamageLines(reading.damage),
+                        true);
                 if (stopped_) return read;
                 // The good rows take the place of the file that went aside.
                 restore_ = true;
@@ -286,15 +287,15 @@ TapeBook::FileRead TapeBook::ReadFile(bool locked) {
 void TapeBook::Damaged(std::string text, bool lines) {
     const std::string aside = file_.SetAside();
     if (aside.empty()) {
-        text += std::string(messages::kTapeLeftAsItIs) + "\n" + file_.Path() + "\n\n" +
-                std::string(messages::kTapeNotSaved);
+        text += std::string(Text(TextId::TapeLeftAsItIs)) + "\n" + file_.Path() + "\n\n" +
+                std::string(Text(TextId::TapeNotSaved));
         stopped_ = true;
         unsaved_ = false;
     } else if (lines) {
-        text += std::string(messages::kTapeOriginalKeptAs) + "\n" + aside;
+        text += std::string(Text(TextId::TapeOriginalKeptAs)) + "\n" + aside;
     } else {
-        text += std::string(messages::kTapeKeptAs) + "\n" + aside + "\n\n" +
-                std::string(messages::kTapeStartedAfresh);
+        text += std::string(Text(TextId::TapeKeptAs)) + "\n" + aside + "\n\n" +
+                std::string(Text(TextId::TapeStartedAfresh));
     }
     known_ = {};
     Notice(std::move(text));
@@ -303,7 +304,7 @@ void TapeBook::Damaged(std::string text, bool lines) {
 void TapeBook::InMemory(std::string notice) {
     stopped_ = true;
     unsaved_ = false;
-    Notice(notice + "\n\n" + std::string(messages::kTapeInMemory));
+    Notice(notice + "\n\n" + std::string(Text(TextId::TapeInMemory)));
 }
 
 void TapeBook::Notice(std::string text) {
@@ -495,7 +496,7 @@ void TapeBook::Archive(std::vector<TapeEntry>& entries) {
             // The box comes once a run; the Tape window's notice says it
             // again while it shows.
             if (!limitReached_) {
-                Notice(Joined(messages::kTapeArchived, file_.DataFolder() + "/" + name));
+                Notice(Joined(Text(TextId::TapeArchived), file_.DataFolder() + "/" + name));
             }
             limitReached_ = true;
             return;
@@ -522,7 +523,8 @@ void TapeBook::Saved(std::size_t fileRows) {
 }
 
 void TapeBook::Waiting(TapeWrite why) {
-    if (why == TapeWrite::NotAFile) return InMemory(Joined(messages::kTapeNotAFile, file_.Path()));
+    if (why == TapeWrite::NotAFile)
+        return InMemory(Joined(Text(TextId::TapeNotAFile), file_.Path()));
     unsaved_ = true;
     inUse_ = why == TapeWrite::InUse;
     // The pause grows while the file cannot be had, so that copies waiting

@@ -12,7 +12,7 @@
 #include <utility>
 #include <variant>
 
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/duration/duration_forms.h"
 #include "core/duration/duration_text.h"
 
@@ -328,29 +328,28 @@ std::string_view FaultName(TapeFault fault) {
 }  // namespace
 
 std::string DamageText(const TapeDamage& damage) {
-    std::string text = std::string(messages::kTapeLine) + std::to_string(damage.line);
+    const std::string line = std::to_string(damage.line);
     switch (damage.fault) {
         case TapeFault::BadEncoding:
-            return text += messages::kTapeBadEncoding;
+            return Format(TextId::TapeBadEncoding, {line});
         case TapeFault::BadCsv:
-            return text += messages::kTapeBadCsv;
+            return Format(TextId::TapeBadCsv, {line});
         case TapeFault::MissingHeader:
-            return text += messages::kTapeMissingHeader;
+            return Format(TextId::TapeMissingHeader, {line});
         case TapeFault::WrongHeader:
-            return text += messages::kTapeWrongHeader;
+            return Format(TextId::TapeWrongHeader, {line});
         case TapeFault::WrongFieldCount:
-            text += ": " + std::to_string(damage.fields);
-            text += damage.fields == 1 ? messages::kTapeOneField : messages::kTapeFields;
-            text += std::to_string(kTapeCsvHeader.size());
-            return text += messages::kTapeFieldsBelong;
+            return Format(
+                damage.fields == 1 ? TextId::TapeOneField : TextId::TapeFields,
+                {line, std::to_string(damage.fields), std::to_string(kTapeCsvHeader.size())});
         case TapeFault::BadTime:
-            return text += messages::kTapeBadTime;
+            return Format(TextId::TapeBadTime, {line});
         case TapeFault::BadNumber:
-            return text += messages::kTapeBadNumber;
+            return Format(TextId::TapeBadNumber, {line});
         case TapeFault::Disagreement:
-            return text += messages::kTapeDisagreement;
+            return Format(TextId::TapeDisagreement, {line});
     }
-    return text;
+    return Format(TextId::TapeLineOther, {line});
 }
 
 std::ostream& operator<<(std::ostream& out, const TapeDamage& damage) {

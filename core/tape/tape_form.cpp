@@ -9,8 +9,7 @@ namespace {
 constexpr Font kPlain = SansSerif(8.25, false);
 constexpr Font kBold = SansSerif(8.25);
 
-constexpr Control Button(std::string_view name, std::string_view caption, int left,
-                         std::string_view spoken, int tab) {
+constexpr Control Button(std::string_view name, UiText caption, int left, UiText spoken, int tab) {
     return {.name = name,
             .kind = ControlKind::Button,
             .place = {left, 5280, 1335, 375},
@@ -23,8 +22,7 @@ constexpr Control Button(std::string_view name, std::string_view caption, int le
 
 // A line of figures under the list; the longest (a total of days, in every
 // form) takes two lines.
-constexpr Control Figures(std::string_view name, std::string_view caption, int top,
-                          std::string_view spoken) {
+constexpr Control Figures(std::string_view name, UiText caption, int top, UiText spoken) {
     return {.name = name,
             .place = {120, top, 9360, 435},
             .caption = caption,
@@ -39,13 +37,12 @@ constexpr std::array kControls = {
             .kind = ControlKind::ListBox,
             .place = {120, 120, 9360, 3480},
             .font = kPlain,
-            .spoken = "Tape entries, newest last",
+            .spoken = TextId::TapeListSpoken,
             .tab = 0,
             .anchor = Anchor::Fill},
     // As an empty Tape shows them; the presenter writes them as entries come.
-    Figures("TapeTotal", "Total: 0:00:00; 0 Hrs; 0 Min; 0 Sec", 3720,
-            "Total 0 hours 0 minutes 0 seconds"),
-    Figures("TapeAverage", "Average: no entries", 4200, "Average: no entries"),
+    Figures("TapeTotal", TextId::TapeEmptyTotal, 3720, TextId::TapeEmptyTotalSpoken),
+    Figures("TapeAverage", TextId::TapeNoAverage, 4200, TextId::TapeNoAverage),
     // Says when the oldest entries went to keep the limit, or when the
     // Tape could not be saved; hidden while there is nothing to say.
     Control{.name = "TapeNotice",
@@ -55,12 +52,12 @@ constexpr std::array kControls = {
             .visible = false,
             .foreground = SystemColour(Colour::Role::WindowText),
             .anchor = Anchor::BottomStretch},
-    Button("TapeCopy", "&Copy", 120, "Copy the selected entries, or all", 1),
-    Button("TapeSave", "Save &As...", 1575, "Save the Tape as a CSV file", 2),
-    Button("TapeDelete", "&Delete", 3030, "Delete the selected entries", 3),
-    Button("TapeClear", "C&lear", 4485, "Clear the Tape", 4),
+    Button("TapeCopy", TextId::TapeCopy, 120, TextId::TapeCopySpoken, 1),
+    Button("TapeSave", TextId::TapeSave, 1575, TextId::TapeSaveSpoken, 2),
+    Button("TapeDelete", TextId::TapeDelete, 3030, TextId::TapeDeleteSpoken, 3),
+    Button("TapeClear", TextId::TapeClear, 4485, TextId::TapeClearSpoken, 4),
     // Beeps, as Copy and Delete do, while there is nothing to bring back.
-    Button("TapeUndo", "&Undo", 5940, "Bring back the entries last deleted or cleared", 5),
+    Button("TapeUndo", TextId::TapeUndo, 5940, TextId::TapeUndoSpoken, 5),
 };
 
 // Ctrl+A is bound here rather than left to the list, since not every
@@ -74,7 +71,7 @@ constexpr std::array kKeys = {
 
 constexpr Form kForm{
     .name = "Tape",
-    .caption = "Tape",
+    .caption = TextId::TapeTitle,
     .kind = WindowKind::Main,
     .placement = Placement::BesideOwner,
     .clientWidth = 9600,

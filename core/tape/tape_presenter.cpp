@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/common/messages.h"
 #include "core/common/numbers.h"
 #include "core/common/spoken.h"
+#include "core/common/texts.h"
 #include "core/common/time_split.h"
 #include "core/duration/duration_forms.h"
 #include "core/tape/tape_csv.h"
@@ -28,8 +28,8 @@ constexpr std::string_view kSaveTitle = "Save Tape As";
 // The Tape's own CSV, which reads the same everywhere, and one in the
 // separators of this computer's spreadsheet.
 constexpr FileType kSaveTypes[] = {
-    {"CSV", "csv"},
-    {"CSV for this computer's spreadsheet", "csv"},
+    {TextId::TapeCsvType, "csv"},
+    {TextId::TapeSpreadsheetType, "csv"},
 };
 constexpr std::size_t kSpreadsheet = 1;
 
@@ -114,7 +114,7 @@ void TapePresenter::TapeChanged() {
 }
 
 bool TapePresenter::TellNotice(std::string_view notice) {
-    view().ShowBox(BoxIcon::Warning, messages::kTapeTitle, notice);
+    view().ShowBox(BoxIcon::Warning, Text(TextId::TapeTitle), notice);
     return true;
 }
 
@@ -232,8 +232,8 @@ void TapePresenter::SaveTapeAs(std::string_view path, bool forSpreadsheet) {
                                           : TapeCsv(book_.Entries()))) {
         return;
     }
-    view().ShowBox(BoxIcon::Warning, messages::kTapeTitle,
-                   std::string(messages::kTapeNotSavedAs) + "\n" + std::string(path));
+    view().ShowBox(BoxIcon::Warning, Text(TextId::TapeTitle),
+                   std::string(Text(TextId::TapeNotSavedAs)) + "\n" + std::string(path));
 }
 
 void TapePresenter::TapeDeleteClick() {
@@ -246,10 +246,9 @@ void TapePresenter::TapeDeleteClick() {
     }
     // One entry goes at a key; more than one is asked for, as Clear is.
     if (positions.size() > 1 &&
-        !v.Confirm(BoxIcon::Question, messages::kTapeTitle,
-                   std::string(messages::kDeleteEntriesStart) +
-                       IntegerText(static_cast<std::int64_t>(positions.size())) +
-                       std::string(messages::kDeleteEntriesEnd))) {
+        !v.Confirm(BoxIcon::Question, Text(TextId::TapeTitle),
+                   Format(TextId::DeleteEntries,
+                          {IntegerText(static_cast<std::int64_t>(positions.size()))}))) {
         return;
     }
     // The list shows where the first of them was.
@@ -262,7 +261,7 @@ void TapePresenter::TapeDeleteClick() {
 void TapePresenter::TapeClearClick() {
     View& v = view();
     if (book_.Entries().empty()) return v.Beep();
-    if (!v.Confirm(BoxIcon::Question, messages::kTapeTitle, messages::kClearTape)) return;
+    if (!v.Confirm(BoxIcon::Question, Text(TextId::TapeTitle), Text(TextId::ClearTape))) return;
     book_.Clear();
 }
 

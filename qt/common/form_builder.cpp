@@ -260,7 +260,7 @@ class BoxStyles {
 };
 
 QWidget* MakeWidget(const Control& c, QWidget* parent) {
-    const QString caption = ToQt(c.caption);
+    const QString caption = ToQt(Shown(c.caption));
     switch (c.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(caption, parent);
@@ -429,9 +429,9 @@ void BuildControls(const Form& form, QWidget* client, BuiltForm& built) {
         widget->setFont(ToQFont(c.font));
         PlaceWidget(widget, c);
         boxStyles.Apply(widget);
-        if (!c.toolTip.empty()) SetToolTip(widget, ToQt(c.toolTip));
-        if (!c.spoken.empty()) SetSpokenName(widget, ToQt(c.spoken));
-        if (!c.description.empty()) widget->setAccessibleDescription(ToQt(c.description));
+        if (!c.toolTip.empty()) SetToolTip(widget, ToQt(Shown(c.toolTip)));
+        if (!c.spoken.empty()) SetSpokenName(widget, ToQt(Shown(c.spoken)));
+        if (!c.description.empty()) widget->setAccessibleDescription(ToQt(Shown(c.description)));
         if (c.kind == ControlKind::Line) {
             ApplyBackground(widget, c.foreground, client->palette());
         } else if (c.foreground.role != Colour::Role::Default) {
@@ -501,11 +501,11 @@ void PlaceByAnchors(const Form& form, const BuiltForm& built) {
 
 void BuildMenus(const Form& form, QMenuBar* bar, BuiltForm& built) {
     for (const Menu& m : form.menus) {
-        QMenu* menu = bar->addMenu(ToQt(m.caption));
+        QMenu* menu = bar->addMenu(ToQt(Shown(m.caption)));
         menu->setObjectName(ToQt(m.name));
         menu->menuAction()->setObjectName(ToQt(m.name));
         for (const MenuEntry& e : m.entries) {
-            QAction* action = menu->addAction(ToQt(e.caption));
+            QAction* action = menu->addAction(ToQt(Shown(e.caption)));
             action->setObjectName(ToQt(e.name));
             action->setCheckable(e.checkable);
             action->setChecked(e.checked);

@@ -82,7 +82,7 @@ FormWindow::FormWindow(const Form& form, QWidget* owner, Hooks hooks)
       view_(this, built_),
       hooks_(std::move(hooks)) {
     setObjectName(ToQt(form.name));
-    setWindowTitle(ToQt(form.caption));
+    setWindowTitle(ToQt(Shown(form.caption)));
     // The program's own icon is the application's; a window with another
     // has it here.
     if (form.icon == WindowIcon::CalendarLeaf) setWindowIcon(CalendarLeafIcon());
@@ -213,7 +213,7 @@ void FormWindow::ShowContextMenu(const std::string& control, QWidget* widget, co
     const tempovex::Control* spec = built_.specs.at(control);
     if (!spec->contextMenu.empty() && !menu->isEmpty()) menu->addSeparator();
     for (const ContextEntry& entry : spec->contextMenu) {
-        QAction* action = menu->addAction(ToQt(entry.caption));
+        QAction* action = menu->addAction(ToQt(Shown(entry.caption)));
         action->setObjectName(ToQt(entry.name));
         const std::string name(entry.name);
         connect(action, &QAction::triggered, this,

@@ -242,7 +242,8 @@ SaveChoice QtView::AskSavePath(std::string_view title, std::string_view suggeste
                                std::span<const FileType> types) {
     QStringList filters;
     for (const FileType& type : types) {
-        filters << QStringLiteral("%1 (*.%2)").arg(ToQt(type.description), ToQt(type.extension));
+        filters
+            << QStringLiteral("%1 (*.%2)").arg(ToQt(Shown(type.description)), ToQt(type.extension));
     }
     // The user's documents, never the program's own folder.
     const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))

@@ -56,7 +56,7 @@ void Accessibility::Name(const BuiltControl& b) const {
     }
     // The tooltip is also what a screen reader describes the control by.
     const std::wstring description =
-        b.toolTip.empty() ? Wide(b.spec->description) : std::wstring(b.toolTip);
+        b.toolTip.empty() ? Wide(Shown(b.spec->description)) : std::wstring(b.toolTip);
     if (!description.empty()) {
         services_->SetHwndPropStr(b.window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_DESCRIPTION,
                                   description.c_str());

@@ -137,8 +137,8 @@ void MakeEntries(BuiltForm& built) {
             .id = kFirstControlId + static_cast<int>(built.controls.size()),
             .place = c->place,
             .colour = c->foreground,
-            .toolTip = Wide(c->toolTip),
-            .spoken = std::string(c->spoken.empty() ? c->caption : c->spoken),
+            .toolTip = Wide(Shown(c->toolTip)),
+            .spoken = Shown(c->spoken.empty() ? c->caption : c->spoken),
             .rows = c->kind == ControlKind::ListBox ? std::make_unique<RowList>() : nullptr});
     }
 }
@@ -186,7 +186,7 @@ void PrepareKind(BuiltForm& built, const BuiltControl& b) {
 HWND MakeControl(const BuiltForm& built, const BuiltControl& b, DWORD style) {
     const Control& c = *b.spec;
     const DWORD exStyle = c.kind == ControlKind::Field ? WS_EX_CLIENTEDGE : 0;
-    const std::wstring caption = Wide(c.caption);
+    const std::wstring caption = Wide(Shown(c.caption));
     const RECT r = ControlRect(built, b);
     return CreateWindowExW(exStyle, ClassOf(c.kind), caption.c_str(), style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, built.window,
@@ -243,7 +243,7 @@ HMENU BuildMenus(BuiltForm& built, UINT firstCommand) {
     for (const Menu& m : built.form.menus) {
         HMENU popup = CreatePopupMenu();
         for (const MenuEntry& e : m.entries) {
-            const std::wstring caption = Wide(e.caption);
+            const std::wstring caption = Wide(Shown(e.caption));
             BuiltEntry entry{
                 .spec = &e, .command = command++, .menu = popup, .name = NameAtom(e.name)};
             MENUITEMINFOW item{};
@@ -257,7 +257,7 @@ HMENU BuildMenus(BuiltForm& built, UINT firstCommand) {
             InsertMenuItemW(popup, GetMenuItemCount(popup), TRUE, &item);
             built.entries.push_back(entry);
         }
-        const std::wstring caption = Wide(m.caption);
+        const std::wstring caption = Wide(Shown(m.caption));
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_SUBMENU | MIIM_STRING | MIIM_DATA;

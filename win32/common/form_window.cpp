@@ -32,8 +32,8 @@ FormWindow::FormWindow(const Form& form, HWND opener, Hooks hooks)
     if (const UINT system = GetDpiForSystem()) built_.dpi = system;
     const SIZE outer = OuterSize(built_);
     const POINT at = PlaceFor(outer, opener);
-    CreateWindowExW(ExStyleOf(form.kind), kFormClassName, Wide(form.caption).c_str(), StyleOf(form),
-                    at.x, at.y, outer.cx, outer.cy, nullptr, menu, Instance(), this);
+    CreateWindowExW(ExStyleOf(form.kind), kFormClassName, Wide(Shown(form.caption)).c_str(),
+                    StyleOf(form), at.x, at.y, outer.cx, outer.cy, nullptr, menu, Instance(), this);
     if (!built_.window) return;
     const UINT dpi = GetDpiForWindow(built_.window);
     const bool guessed = !dpi || dpi == built_.dpi;

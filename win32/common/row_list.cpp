@@ -181,7 +181,7 @@ std::optional<std::size_t> RowList::ChooseFrom(std::span<const ContextEntry> ent
     HMENU menu = CreatePopupMenu();
     UINT command = 1;
     for (const ContextEntry& e : entries) {
-        AppendMenuW(menu, MF_STRING, command++, Wide(e.caption).c_str());
+        AppendMenuW(menu, MF_STRING, command++, Wide(Shown(e.caption)).c_str());
     }
     const auto chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));

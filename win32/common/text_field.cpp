@@ -63,7 +63,7 @@ HMENU EditMenu(HWND field, std::span<const ContextEntry> entries) {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     UINT command = kFirstEntry;
     for (const ContextEntry& e : entries) {
-        AppendMenuW(menu, MF_STRING, command++, Wide(e.caption).c_str());
+        AppendMenuW(menu, MF_STRING, command++, Wide(Shown(e.caption)).c_str());
     }
     return menu;
 }

@@ -42,7 +42,7 @@ std::wstring FilterOf(std::span<const FileType> types) {
     std::wstring filter;
     for (const FileType& type : types) {
         const std::wstring pattern = L"*." + Wide(type.extension);
-        filter += Wide(type.description) + L" (" + pattern + L")";
+        filter += Wide(Shown(type.description)) + L" (" + pattern + L")";
         filter += L'\0';
         filter += pattern;
         filter += L'\0';

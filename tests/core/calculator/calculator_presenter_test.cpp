@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/calculator/calculator_form.h"
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_book.h"
 #include "tests/core/support/recording_view.h"
@@ -95,22 +95,25 @@ struct RefusalCase {
 
 TEST(CalculatorPresenter, ARefusalShowsItsBoxThenClearsIfItSays) {
     const RefusalCase cases[] = {
-        {"fraction", {"Display(0)=1.5", "Command1", "Command5"}, messages::kNoFractionsThere, true},
+        {"fraction",
+         {"Display(0)=1.5", "Command1", "Command5"},
+         Text(TextId::NoFractionsThere),
+         true},
         {"negative minutes of the second set",
          {"Display(0)=1", "Command1", "Display(4)=-1", "Command5"},
-         messages::kNoNegatives,
+         Text(TextId::NoNegatives),
          true},
         {"negative seconds of the second set",
          {"Display(0)=1", "Command1", "Display(5)=-1", "Command5"},
-         messages::kNoNegatives,
+         Text(TextId::NoNegatives),
          true},
         {"negative result",
          {"Display(0)=1", "Command2", "Display(3)=2", "Command5"},
-         messages::kNegativeResult,
+         Text(TextId::NegativeResult),
          false},
         {"divide by zero",
          {"Display(0)=1", "Command4", "Display(9)=0", "Command5"},
-         messages::kDivideByZero,
+         Text(TextId::DivideByZero),
          true},
     };
     for (const RefusalCase& c : cases) {
@@ -120,7 +123,7 @@ TEST(CalculatorPresenter, ARefusalShowsItsBoxThenClearsIfItSays) {
         f.view.OnBox([&](const RecordedBox&) { firstBehindBox = f.view.Text("Display(0)"); });
         f.Do(c.steps);
         EXPECT_EQ(f.view.TakeBoxes(),
-                  (std::vector<RecordedBox>{{BoxIcon::Warning, std::string(messages::kReminder),
+                  (std::vector<RecordedBox>{{BoxIcon::Warning, std::string(Text(TextId::Reminder)),
                                              std::string(c.message)}}));
         // The refused input is still in view while the box is open.
         EXPECT_FALSE(firstBehindBox.empty());

@@ -16,8 +16,8 @@ namespace Outcome {
 CalculationOutcome Result(std::string h, std::string m, std::string s) {
     return CalculationResult{std::move(h), std::move(m), std::move(s)};
 }
-CalculationOutcome Refusal(std::string_view message, bool clears) {
-    return tempovex::Refusal{std::string(message), clears};
+CalculationOutcome Refusal(TextId message, bool clears) {
+    return tempovex::Refusal{std::string(Text(message)), clears};
 }
 CalculationOutcome OperatorRequest() {
     return tempovex::OperatorRequest{};
@@ -62,7 +62,7 @@ void ExpectAll(const std::initializer_list<Case>& cases, const char* separator =
 CalculationOutcome R(const char* h, const char* m, const char* s) {
     return Outcome::Result(h, m, s);
 }
-CalculationOutcome Refused(std::string_view message) {
+CalculationOutcome Refused(TextId message) {
     return Outcome::Refusal(message, true);
 }
 

@@ -279,7 +279,7 @@ TEST(DatePresenter, RefusalsShowTheirBoxFirstThenPutBackTheirFields) {
         int monthAfter;
         std::string_view yearAfter;
     };
-    const std::string range(messages::kYearRange);
+    const std::string range(Text(TextId::YearRange));
     const Row rows[] = {
         {"below the range", 1583, 4, 3, "1582", {BoxIcon::Warning, "Reminder", range}, 4, 3, ""},
         {"above 3000", 1583, 4, 3, "3001", {BoxIcon::Warning, "Reminder", range}, 4, 3, ""},

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/fractions/converter_form.h"
 #include "core/fractions/converter_presenter.h"
 #include "core/fractions/creator_form.h"
@@ -116,9 +116,9 @@ struct RefusalCase {
 
 TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
     const RefusalCase converterCases[] = {
-        {"negative", {{"Text1", "-1"}}, "Option1", messages::kNoNegatives, true},
-        {"no unit", {{"Text1", "1"}}, nullptr, messages::kSelectHoursOrMinutes, false},
-        {"too many hours", {{"Text1", "1000"}}, "Option1", messages::kExcessHours, true},
+        {"negative", {{"Text1", "-1"}}, "Option1", Text(TextId::NoNegatives), true},
+        {"no unit", {{"Text1", "1"}}, nullptr, Text(TextId::SelectHoursOrMinutes), false},
+        {"too many hours", {{"Text1", "1000"}}, "Option1", Text(TextId::ExcessHours), true},
     };
     for (const RefusalCase& c : converterCases) {
         SCOPED_TRACE(c.name);
@@ -141,9 +141,9 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
         EXPECT_TRUE(tape.book.Entries().empty());
     }
     const RefusalCase creatorCases[] = {
-        {"fraction", {{"Text5", "1.5"}}, "Option3", messages::kNoFractionsHere, true},
-        {"no unit", {{"Text5", "1"}}, nullptr, messages::kSelectHoursMinutesOrSeconds, false},
-        {"too large", {{"Text7", "1e999"}}, "Option5", messages::kValueTooLarge, true},
+        {"fraction", {{"Text5", "1.5"}}, "Option3", Text(TextId::NoFractionsHere), true},
+        {"no unit", {{"Text5", "1"}}, nullptr, Text(TextId::SelectHoursMinutesOrSeconds), false},
+        {"too large", {{"Text7", "1e999"}}, "Option5", Text(TextId::ValueTooLarge), true},
     };
     for (const RefusalCase& c : creatorCases) {
         SCOPED_TRACE(c.name);

@@ -44,15 +44,14 @@ RecordingView::RecordingView(const Form& form, std::string decimalSeparator)
     ForEachControl(form, [this](const Control& c) {
         ControlState s;
         s.kind = c.kind;
-        s.text = std::string(c.kind == ControlKind::Field || c.kind == ControlKind::ListBox
-                                 ? std::string_view()
-                                 : c.caption);
+        s.text = c.kind == ControlKind::Field || c.kind == ControlKind::ListBox ? std::string()
+                                                                                : Shown(c.caption);
         s.visible = c.visible;
         s.enabled = c.enabled;
         s.checked = c.checked;
         s.tabStop = c.tab != kNoTab && c.tabStop;
-        s.toolTip = std::string(c.toolTip);
-        s.spoken = std::string(c.spoken);
+        s.toolTip = Shown(c.toolTip);
+        s.spoken = Shown(c.spoken);
         s.maxLength = c.maxLength;
         s.place = c.place;
         s.colour = c.foreground;
@@ -62,7 +61,7 @@ RecordingView::RecordingView(const Form& form, std::string decimalSeparator)
     for (const Menu& menu : form.menus) {
         for (const MenuEntry& entry : menu.entries) {
             ControlState s;
-            s.text = std::string(entry.caption);
+            s.text = Shown(entry.caption);
             s.checked = entry.checked;
             controls_.emplace(std::string(entry.name), std::move(s));
         }
@@ -272,7 +271,7 @@ SaveChoice RecordingView::AskSavePath(std::string_view title, std::string_view s
                                       std::span<const FileType> types) {
     std::string note = "AskSavePath " + std::string(title) + " " + std::string(suggestedName);
     for (const FileType& type : types) {
-        note += " [" + std::string(type.description) + " *." + std::string(type.extension) + "]";
+        note += " [" + Shown(type.description) + " *." + std::string(type.extension) + "]";
     }
     Note(note);
     return savePath_;

@@ -13,7 +13,7 @@
 
 #include "core/app/main_form.h"
 #include "core/app/main_presenter.h"
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/common/window_set.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_csv.h"
@@ -87,8 +87,8 @@ TEST(TapePresenter, ListsEveryEntryNewestLastWithTheirTotalAndAverage) {
     EXPECT_TRUE(empty.Rows().empty());
     for (const char* figures : {"TapeTotal", "TapeAverage"}) {
         const Control* c = FindControl(TapeForm(), figures);
-        EXPECT_EQ(empty.view->Text(figures), c->caption);
-        EXPECT_EQ(empty.view->State(figures).spoken, c->spoken);
+        EXPECT_EQ(empty.view->Text(figures), Shown(c->caption));
+        EXPECT_EQ(empty.view->State(figures).spoken, Shown(c->spoken));
     }
     EXPECT_EQ(empty.view->Text("TapeTotal"), "Total: 0:00:00; 0 Hrs; 0 Min; 0 Sec");
     EXPECT_EQ(empty.view->Text("TapeAverage"), "Average: no entries");
@@ -200,7 +200,7 @@ TEST(TapePresenter, ClearAsksFirst) {
     Fixture f({Entry(0, 60), Entry(1, 120)});
     f.view->AnswerConfirm(false);
     f.presenter->Click("TapeClear");
-    const RecordedBox asked{BoxIcon::Question, "Tape", std::string(messages::kClearTape)};
+    const RecordedBox asked{BoxIcon::Question, "Tape", std::string(Text(TextId::ClearTape))};
     EXPECT_EQ(f.view->TakeBoxes(), std::vector{asked});
     EXPECT_EQ(f.Rows().size(), 2u);
     EXPECT_EQ(OnFile(f.file).size(), 2u);

@@ -37,20 +37,20 @@ constexpr std::array kControls = {
     Control{.name = "After",
             .kind = ControlKind::Button,
             .place = {120, 2520, 1200, 100},
-            .caption = "After",
+            .caption = Verbatim("After"),
             .tab = 1},
 };
 
 constexpr Form kForm{
     .name = "Rows",
-    .caption = "Rows",
+    .caption = Verbatim("Rows"),
     .clientWidth = 5040,
     .clientHeight = 2640,
     .controls = kControls,
     .resizable = true,
 };
 
-constexpr std::array kEntries = {ContextEntry{.name = "Forget", .caption = "&Forget"}};
+constexpr std::array kEntries = {ContextEntry{.name = "Forget", .caption = Verbatim("&Forget")}};
 constexpr std::array kMenuControls = {
     Control{.name = "Rows",
             .kind = ControlKind::ListBox,
@@ -60,7 +60,7 @@ constexpr std::array kMenuControls = {
 };
 constexpr Form kMenuForm{
     .name = "Menu",
-    .caption = "Menu",
+    .caption = Verbatim("Menu"),
     .clientWidth = 5040,
     .clientHeight = 2640,
     .controls = kMenuControls,

@@ -34,21 +34,21 @@ constexpr std::array kControls = {
             .anchor = Anchor::Fill},
     Control{.name = "Figures",
             .place = {120, 1740, 3000, 300},
-            .caption = "Total",
+            .caption = Verbatim("Total"),
             .anchor = Anchor::BottomStretch},
     Control{.name = "Copy",
             .kind = ControlKind::Button,
             .place = {120, 2160, 1200, 375},
-            .caption = "Copy",
+            .caption = Verbatim("Copy"),
             .tab = 1,
             .anchor = Anchor::Bottom},
-    Control{.name = "Corner", .place = {1500, 2160, 600, 300}, .caption = "x"},
+    Control{.name = "Corner", .place = {1500, 2160, 600, 300}, .caption = Verbatim("x")},
 };
 
 // 216 by 176 pixels inside a frame of 2 on every side: 220 by 180 outside.
 constexpr Form kGrowing{
     .name = "Growing",
-    .caption = "Growing",
+    .caption = Verbatim("Growing"),
     .placement = Placement::BesideOwner,
     .clientWidth = 3240,
     .clientHeight = 2640,

@@ -36,7 +36,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/tape/tape_book.h"
 #include "core/tape/tape_csv.h"
 

@@ -28,7 +28,7 @@
 #include <memory>
 #include <variant>
 
-#include "core/common/messages.h"
+#include "core/common/texts.h"
 #include "core/tape/tape.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
@@ -251,7 +251,8 @@ class TapeWindowTest : public QObject {
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QStringLiteral("Tape"));
         QCOMPARE(seen[0].icon, QMessageBox::Warning);
-        QVERIFY2(seen[0].text.startsWith(Q(messages::kTapeLinesLeftOut)), qPrintable(seen[0].text));
+        QVERIFY2(seen[0].text.startsWith(Q(Text(TextId::TapeLinesLeftOut))),
+                 qPrintable(seen[0].text));
         QVERIFY2(seen[0].text.contains(TapePath() + ".damaged-"), qPrintable(seen[0].text));
         const QString keptAs = seen[0].text.mid(seen[0].text.indexOf(TapePath() + ".damaged-"));
         QFile kept(keptAs);
@@ -294,8 +295,7 @@ class TapeWindowTest : public QObject {
             Click(Find<QPushButton>(tape, "TapeDelete"));
             const QList<SeenBox> seen = boxes.Take();
             QCOMPARE(seen.size(), 1);
-            QCOMPARE(seen[0].text,
-                     Q(messages::kDeleteEntriesStart) + "2" + Q(messages::kDeleteEntriesEnd));
+            QCOMPARE(seen[0].text, Q(Format(TextId::DeleteEntries, {"2"})));
         }
         QCOMPARE(Count(list), 0);
         QVERIFY(OnFile().empty());
@@ -346,7 +346,7 @@ class TapeWindowTest : public QObject {
             const QList<SeenBox> seen = boxes.Take();
             QCOMPARE(seen.size(), 1);
             QCOMPARE(seen[0].title, QStringLiteral("Tape"));
-            QCOMPARE(seen[0].text, Q(messages::kClearTape));
+            QCOMPARE(seen[0].text, Q(Text(TextId::ClearTape)));
             QCOMPARE(seen[0].icon, QMessageBox::Question);
             QCOMPARE(seen[0].buttons, (QStringList{"OK", "Cancel"}));
         }
@@ -394,7 +394,7 @@ class TapeWindowTest : public QObject {
             TapeHandlers().SaveTapeAs(home_->path().toStdString());
             const QList<SeenBox> seen = boxes.Take();
             QCOMPARE(seen.size(), 1);
-            QCOMPARE(seen[0].text, Q(messages::kTapeNotSavedAs) + "\n" + home_->path());
+            QCOMPARE(seen[0].text, Q(Text(TextId::TapeNotSavedAs)) + "\n" + home_->path());
             QCOMPARE(seen[0].icon, QMessageBox::Warning);
         }
     }
@@ -445,8 +445,7 @@ class TapeWindowTest : public QObject {
             list->setFocus();
             QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
             Click(Find<QPushButton>(tape, "TapeDelete"));
-            QCOMPARE(boxes.Take().value(0).text,
-                     Q(messages::kDeleteEntriesStart) + "100000" + Q(messages::kDeleteEntriesEnd));
+            QCOMPARE(boxes.Take().value(0).text, Q(Format(TextId::DeleteEntries, {"100000"})));
         }
         QCOMPARE(Count(list), static_cast<int>(kTapeLimit));
     }

@@ -88,7 +88,7 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
         EXPECT_EQ((style & WS_VISIBLE) != 0, c.visible);
         EXPECT_EQ((style & WS_DISABLED) == 0, EnabledOnceLoaded(c));
         EXPECT_EQ((style & WS_TABSTOP) != 0, c.tab != kNoTab && c.tabStop);
-        EXPECT_EQ(ToolTipOf(window, control), c.toolTip);
+        EXPECT_EQ(ToolTipOf(window, control), Shown(c.toolTip));
 
         const RECT place = PlaceInClient(control);
         const RECT expected = ExpectedPlace(form(), c);
@@ -119,28 +119,28 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
                 const bool isDefault = c.name == form().defaultButton;
                 EXPECT_EQ(style & BS_TYPEMASK,
                           static_cast<DWORD>(isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
-                EXPECT_EQ(Text(control), c.caption);
+                EXPECT_EQ(Text(control), Shown(c.caption));
                 break;
             }
             case ControlKind::Option:
                 EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_AUTORADIOBUTTON));
-                EXPECT_EQ(Text(control), c.caption);
+                EXPECT_EQ(Text(control), Shown(c.caption));
                 break;
             case ControlKind::CheckBox:
                 EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_AUTOCHECKBOX));
-                EXPECT_EQ(Text(control), c.caption);
+                EXPECT_EQ(Text(control), Shown(c.caption));
                 break;
             case ControlKind::Frame:
                 EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_GROUPBOX));
-                EXPECT_EQ(Text(control), c.caption);
+                EXPECT_EQ(Text(control), Shown(c.caption));
                 break;
             case ControlKind::Label:
                 // Captions as written: "&" marks no access letter.
                 EXPECT_TRUE(style & SS_NOPREFIX);
-                EXPECT_EQ(Text(control), c.caption);
+                EXPECT_EQ(Text(control), Shown(c.caption));
                 break;
             case ControlKind::Link:
-                EXPECT_EQ(Text(control), c.caption);
+                EXPECT_EQ(Text(control), Shown(c.caption));
                 break;
             case ControlKind::ScrollBar: {
                 SCROLLINFO info{};
@@ -235,7 +235,7 @@ TEST_P(Forms, TheWindowHasTheTablesCaptionBorderSizeAndPlace) {
     HWND window = Open(GetParam());
     EXPECT_EQ(WindowName(window), form().name);
     EXPECT_EQ(FindWindowNamed(form().name), window);
-    EXPECT_EQ(Text(window), form().caption);
+    EXPECT_EQ(Text(window), Shown(form().caption));
     RECT client{};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, Pixels(form().clientWidth, 96));
@@ -300,14 +300,14 @@ TEST_P(Forms, MenusHoldTheirEntriesWithTheirAccessLetters) {
         const Menu& menu = form().menus[m];
         SCOPED_TRACE(std::string(menu.name));
         const auto [caption, name, info] = item(bar, static_cast<int>(m));
-        EXPECT_EQ(caption, menu.caption);
+        EXPECT_EQ(caption, Shown(menu.caption));
         EXPECT_EQ(name, menu.name);
         ASSERT_TRUE(info.hSubMenu);
         ASSERT_EQ(GetMenuItemCount(info.hSubMenu), static_cast<int>(menu.entries.size()));
         for (std::size_t e = 0; e < menu.entries.size(); ++e) {
             const auto [entryCaption, entryName, entryInfo] =
                 item(info.hSubMenu, static_cast<int>(e));
-            EXPECT_EQ(entryCaption, menu.entries[e].caption);
+            EXPECT_EQ(entryCaption, Shown(menu.entries[e].caption));
             EXPECT_EQ(entryName, menu.entries[e].name);
             EXPECT_EQ((entryInfo.fState & MFS_CHECKED) != 0, menu.entries[e].checked);
             EXPECT_FALSE(entryInfo.fState & MFS_DISABLED);

@@ -63,9 +63,9 @@ constexpr Control Label(std::string_view name, std::string_view caption, Place p
 constexpr std::array kResultMenu = {
     ContextEntry{.name = "CopyCalculatorResult", .caption = "Copy As h:mm:ss"}};
 
-constexpr Control Result(std::string_view name, Place place, int maxLength, std::string_view spoken,
-                         int tab) {
-    Control c = Field(name, place, maxLength, true, "Result Displayed Here", tab, spoken);
+constexpr Control Result(std::string_view name, Place place, std::size_t maxLength,
+                         std::string_view spoken, int tab) {
+    Control c = Field(name, place, static_cast<int>(maxLength), true, "Result Displayed Here", tab, spoken);
     c.contextMenu = kResultMenu;
     return c;
 }
@@ -113,9 +113,11 @@ constexpr std::array kControls = {
           "Second set, minutes"),
     Field("Display(5)", InWindow(1800, 1560, 1455, 375), 8, false, "Enter Another Set", 9,
           "Second set, seconds"),
-    Result("Display(6)", InWindow(360, 2760, 615, 375), 3, "Result, hours", 11),
-    Result("Display(7)", InWindow(1080, 2760, 615, 375), 3, "Result, minutes", 12),
-    Result("Display(8)", InWindow(1800, 2760, 1455, 375), 9, "Result, seconds", 13),
+    Result("Display(6)", InWindow(360, 2760, 615, 375), kResultHoursLength, "Result, hours", 11),
+    Result("Display(7)", InWindow(1080, 2760, 615, 375), kResultMinutesLength, "Result, minutes",
+           12),
+    Result("Display(8)", InWindow(1800, 2760, 1455, 375), kResultSecondsLength, "Result, seconds",
+           13),
     Button("Command1", "+", InWindow(3600, 720, 615, 375), SansSerif(18), "Add", 3, "Add"),
     Button("Command2", "-", InWindow(3600, 1400, 615, 375), SansSerif(24), "Minus", 4, "Subtract"),
     Button("Command3", "X", InWindow(3600, 2080, 615, 375), SansSerif(9.75),

@@ -82,18 +82,26 @@ void CheckEntries(const std::vector<EntryCase>& cases) {
     }
 }
 
+// The calculator's operator for the sign "=" is pressed under.
+Operator OperatorOf(std::string_view sign) {
+    if (sign == "+") return Operator::Add;
+    if (sign == "-") return Operator::Subtract;
+    if (sign == "x") return Operator::Multiply;
+    return Operator::Divide;
+}
+
 // The calculator's result for these fields, as "=" gives it.
 CalculationResult Calculated(const char* sign, const char* H1, const char* M1, const char* S1,
                              const char* H2, const char* M2, const char* S2, const char* K,
                              const char* separator = ".") {
-    return std::get<CalculationResult>(Calculate(sign, H1, M1, S1, H2, M2, S2, K, separator));
+    return std::get<CalculationResult>(
+        Calculate({OperatorOf(sign), {H1, M1, S1}, {H2, M2, S2}, K}, separator));
 }
 
 TapeEntry FromCalculator(const char* sign, const char* H1, const char* M1, const char* S1,
                          const char* H2, const char* M2, const char* S2, const char* K,
                          const char* separator = ".") {
-    return CalculatorEntry(kMay1, sign, H1, M1, S1, H2, M2, S2, K,
-                           Calculated(sign, H1, M1, S1, H2, M2, S2, K, separator), separator);
+    return CalculatorEntry(kMay1, Calculated(sign, H1, M1, S1, H2, M2, S2, K, separator));
 }
 
 TEST(CalculatorEntry, WritesTheSumOrProductAndItsResult) {

@@ -1,0 +1,34 @@
+// The most whole hours a result of the time calculator or of the Fraction
+// Converter may hold: their hours fields are three characters wide, so a
+// result of 1000 hours or more is refused with kExcessHours, which names
+// the limit.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/common/messages.h"
+
+namespace tempovex {
+
+inline constexpr int kHoursLimit = 999;
+
+namespace hours_limit_check {
+
+// The first whole number a text names: 999 in "In Excess Of 999 Hours".
+constexpr int FirstNumberIn(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] < '0' || text[at] > '9')) ++at;
+    int number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        number = number * 10 + (text[at] - '0');
+    }
+    return number;
+}
+
+static_assert(FirstNumberIn(messages::kExcessHours) == kHoursLimit,
+              "the refusal of a result beyond the limit names another number of hours");
+
+}  // namespace hours_limit_check
+
+}  // namespace tempovex

@@ -65,7 +65,8 @@ constexpr std::array kResultMenu = {
 
 constexpr Control Result(std::string_view name, Place place, std::size_t maxLength,
                          std::string_view spoken, int tab) {
-    Control c = Field(name, place, static_cast<int>(maxLength), true, "Result Displayed Here", tab, spoken);
+    Control c =
+        Field(name, place, static_cast<int>(maxLength), true, "Result Displayed Here", tab, spoken);
     c.contextMenu = kResultMenu;
     return c;
 }

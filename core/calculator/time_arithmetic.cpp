@@ -228,7 +228,6 @@ CalculationOutcome Calculate(const CalculatorInput& input, std::string_view deci
                              .totalSeconds = total};
 }
 
-
 SetTexts ResultFields(const CalculationResult& result) {
     return {CutToLength(result.hours, kResultHoursLength),
             CutToLength(result.minutes, kResultMinutesLength),

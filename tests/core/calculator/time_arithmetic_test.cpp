@@ -306,7 +306,12 @@ TEST(Calculate, AResultCarriesTheNumbersItWasWorkedOutFrom) {
          3600},
         // Under "x" and "/" the second operand is the constant, and the
         // hidden second set plays no part.
-        {{"x", "1", "0", "0,5", "5", "7", "9", "2,5"}, ",", Operator::Multiply, 3600.5, 2.5, 9001.25},
+        {{"x", "1", "0", "0,5", "5", "7", "9", "2,5"},
+         ",",
+         Operator::Multiply,
+         3600.5,
+         2.5,
+         9001.25},
         // Not the seven places the seconds text keeps: "34.2857143".
         {{"/", "1", "0", "0", "", "", "", "7"}, ".", Operator::Divide, 3600, 7, 3600.0 / 7},
         {{"/", "0", "0", "10", "", "", "", "3"}, ".", Operator::Divide, 10, 3, 10.0 / 3},

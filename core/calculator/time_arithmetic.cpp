@@ -41,6 +41,11 @@ std::ostream& operator<<(std::ostream& out, Operator op) {
     return out << "\"" << SignText(op) << "\"";
 }
 
+std::ostream& operator<<(std::ostream& out, const SetTexts& texts) {
+    return out << "Texts(\"" << texts.hours << "\", \"" << texts.minutes << "\", \""
+               << texts.seconds << "\")";
+}
+
 std::ostream& operator<<(std::ostream& out, const CalculationResult& result) {
     return out << "Result(\"" << result.hours << "\", \"" << result.minutes << "\", \""
                << result.seconds << "\")";

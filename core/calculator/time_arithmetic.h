@@ -87,6 +87,7 @@ using CalculationOutcome = std::variant<CalculationResult, Refusal, OperatorRequ
 // Readable forms for test failures: Result("1", "30", "0"), Refusal("...", clears),
 // the operator by its sign.
 std::ostream& operator<<(std::ostream& out, Operator op);
+std::ostream& operator<<(std::ostream& out, const SetTexts& texts);
 std::ostream& operator<<(std::ostream& out, const CalculationResult& result);
 std::ostream& operator<<(std::ostream& out, const Refusal& refusal);
 std::ostream& operator<<(std::ostream& out, const OperatorRequest&);

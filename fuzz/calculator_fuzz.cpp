@@ -1,5 +1,6 @@
-// Fuzz target for the time calculator's "=": Calculate on the texts of the
-// panel's fields, and SplitTotalSeconds on totals of seconds.
+// Fuzz target for the time calculator's "=": Calculate on the operator and
+// the texts of the panel's fields, and SplitTotalSeconds on totals of
+// seconds.
 //
 // Input: one byte choosing the decimal separator, the operator sign and
 // whether the texts are first cut to the characters their fields hold (3, 3
@@ -35,9 +36,10 @@ using tempovex::fuzz::FieldUnits;
 using tempovex::fuzz::Shown;
 
 using tempovex::fuzz::kSeparators;
-// What the caption of the sign label can hold, and one text it never holds
-// (an upper-case X, which is not the multiplication sign).
-constexpr std::string_view kSigns[] = {"", "+", "-", "x", "/", "?", "X"};
+// Every operator the panel can hold; the checks below go by its sign.
+constexpr tempovex::Operator kOperators[] = {
+    tempovex::Operator::None,     tempovex::Operator::Add,    tempovex::Operator::Subtract,
+    tempovex::Operator::Multiply, tempovex::Operator::Divide, tempovex::Operator::Asked};
 constexpr std::uint8_t kSplitMode = 252;
 
 // The panel's fields: hours, minutes and seconds of each set, the constant
@@ -59,6 +61,8 @@ constexpr std::int64_t kLimitSeconds = 3600000;
 
 // Half a unit in the seventh decimal, where the seconds are rounded.
 constexpr long double kRounding = 5e-8L;
+// Relative error of a few steps of double arithmetic, with room to spare.
+constexpr long double kDoubleSteps = 8.0L * DBL_EPSILON;
 
 // A non-negative whole number of up to 1280 bits: wide enough for three
 // times 3600 times the largest double, so the totals of whole field values
@@ -152,9 +156,19 @@ std::string Describe(const CalculationOutcome& outcome) {
     return "no effect";
 }
 
+// A result compared by its texts; the numbers it carries for the Tape are
+// checked against them in CheckedResultTotal.
+CalculationOutcome Texts(CalculationOutcome outcome) {
+    if (auto* result = std::get_if<CalculationResult>(&outcome)) {
+        *result = CalculationResult{result->hours, result->minutes, result->seconds};
+    }
+    return outcome;
+}
+
 void Expect(const CalculationOutcome& got, const CalculationOutcome& expected,
             const std::string& context) {
-    FUZZ_CHECK(got == expected, context + " gave " + Describe(got) + ", not " + Describe(expected));
+    FUZZ_CHECK(Texts(got) == Texts(expected),
+               context + " gave " + Describe(got) + ", not " + Describe(expected));
 }
 
 CalculationOutcome Refused(std::string message, bool clears) {
@@ -210,7 +224,11 @@ long double CheckedResultTotal(const CalculationOutcome& outcome, std::string_vi
                    topSeconds <= rowSeconds && seconds - topSeconds <= 1.000001e-5L,
                shown + ": the cut seconds " + Shown(inRow) + " " + Shown(passedUp) +
                    " are not the seconds");
-    return 3600.0L * hours + 60.0L * minutes + seconds;
+    const long double total = 3600.0L * hours + 60.0L * minutes + seconds;
+    // The total the Tape keeps is the one the texts were split from.
+    FUZZ_CHECK(std::fabs(got.totalSeconds - total) <= kRounding + kDoubleSteps * total,
+               shown + ": the total " + Shown(got.totalSeconds) + " s is not the texts'");
+    return total;
 }
 
 // A result or refusal for a total known to within tolerance: beyond the
@@ -232,15 +250,14 @@ void CheckApproximate(const CalculationOutcome& got, long double total, long dou
                    Shown(static_cast<double>(shown)) + " s");
 }
 
-// Relative error of a few steps of double arithmetic, with room to spare.
-constexpr long double kDoubleSteps = 8.0L * DBL_EPSILON;
 // From here a double total may have overflowed on the way.
 constexpr long double kNearMax = DBL_MAX * (1.0L - 1e-15L);
 
 void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
     const std::string_view sep = kSeparators[choice % 3];
-    const std::string_view sign = kSigns[(choice / 3) % 7];
-    const bool asTyped = (choice / 21) % 2 == 1;
+    const tempovex::Operator op = kOperators[(choice / 3) % 6];
+    const std::string_view sign = tempovex::SignText(op);
+    const bool asTyped = (choice / 18) % 2 == 1;
     std::string texts[7];
     for (int i = 0; i < 6; ++i) texts[i] = std::string(bytes.Text(kLongestText));
     texts[6] = std::string(bytes.Rest());
@@ -252,7 +269,7 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
     }
     const auto& [H1, M1, S1, H2, M2, S2, K] = texts;
 
-    const CalculationOutcome got = tempovex::Calculate(sign, H1, M1, S1, H2, M2, S2, K, sep);
+    const CalculationOutcome got = tempovex::Calculate({op, {H1, M1, S1}, {H2, M2, S2}, K}, sep);
     const double h1 = tempovex::FieldValue(H1, sep);
     const double m1 = tempovex::FieldValue(M1, sep);
     const double s1 = tempovex::FieldValue(S1, sep);
@@ -296,8 +313,9 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
     const long double b = 3600.0L * h2 + 60.0L * m2 + s2;
     if (additive) {
         // The constant is not read under "+" and "-".
-        Expect(tempovex::Calculate(sign, H1, M1, S1, H2, M2, S2, "", sep), got,
-               context + " without its constant");
+        const CalculationOutcome without =
+            tempovex::Calculate({op, {H1, M1, S1}, {H2, M2, S2}, ""}, sep);
+        FUZZ_CHECK(without == got, context + " without its constant gave " + Describe(without));
     }
 
     if (additive && Whole(s1) && Whole(s2)) {

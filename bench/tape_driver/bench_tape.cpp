@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -38,13 +37,14 @@ class Inputs {
     std::uint64_t state_ = 20240501;
 };
 
-constexpr std::string_view kSigns[] = {"+", "-", "x", "/"};
+constexpr Operator kOperators[] = {Operator::Add, Operator::Subtract, Operator::Multiply,
+                                   Operator::Divide};
 
 std::optional<TapeEntry> NextEntry(std::int64_t time, std::size_t i, Inputs& in) {
     switch (i % 3) {
         case 0: {
-            const std::string_view sign = kSigns[(i / 3) % 4];
-            const bool additive = sign == "+" || sign == "-";
+            const Operator op = kOperators[(i / 3) % 4];
+            const bool additive = op == Operator::Add || op == Operator::Subtract;
             // The second set no larger than the first, so "-" gives a result.
             const std::string h1 = std::to_string(10 + in.Below(90));
             const std::string m1 = in.Whole(60);
@@ -53,10 +53,10 @@ std::optional<TapeEntry> NextEntry(std::int64_t time, std::size_t i, Inputs& in)
             const std::string m2 = additive ? in.Whole(60) : "";
             const std::string s2 = additive ? in.Whole(60) : "";
             const std::string k = additive ? "" : std::to_string(1 + in.Below(9));
-            const CalculationOutcome outcome = Calculate(sign, h1, m1, s1, h2, m2, s2, k);
+            const CalculationOutcome outcome = Calculate({op, {h1, m1, s1}, {h2, m2, s2}, k});
             const auto* result = std::get_if<CalculationResult>(&outcome);
             if (!result) return std::nullopt;
-            return CalculatorEntry(time, sign, h1, m1, s1, h2, m2, s2, k, *result, ".");
+            return CalculatorEntry(time, *result);
         }
         case 1: {
             const ConverterUnit unit = in.Below(2) ? ConverterUnit::Hours : ConverterUnit::Minutes;

@@ -63,9 +63,10 @@ constexpr Control Label(std::string_view name, UiText caption, Place place, Font
 constexpr std::array kResultMenu = {
     ContextEntry{.name = "CopyCalculatorResult", .caption = TextId::CalcCopyResult}};
 
-constexpr Control Result(std::string_view name, Place place, int maxLength, UiText spoken,
+constexpr Control Result(std::string_view name, Place place, std::size_t maxLength, UiText spoken,
                          int tab) {
-    Control c = Field(name, place, maxLength, true, TextId::CalcResultHere, tab, spoken);
+    Control c =
+        Field(name, place, static_cast<int>(maxLength), true, TextId::CalcResultHere, tab, spoken);
     c.contextMenu = kResultMenu;
     return c;
 }
@@ -113,9 +114,12 @@ constexpr std::array kControls = {
           TextId::CalcSecondMinutes),
     Field("Display(5)", InWindow(1800, 1560, 1455, 375), 8, false, TextId::CalcAnotherSet, 9,
           TextId::CalcSecondSeconds),
-    Result("Display(6)", InWindow(360, 2760, 615, 375), 3, TextId::CalcResultHours, 11),
-    Result("Display(7)", InWindow(1080, 2760, 615, 375), 3, TextId::CalcResultMinutes, 12),
-    Result("Display(8)", InWindow(1800, 2760, 1455, 375), 9, TextId::CalcResultSeconds, 13),
+    Result("Display(6)", InWindow(360, 2760, 615, 375), kResultHoursLength, TextId::CalcResultHours,
+           11),
+    Result("Display(7)", InWindow(1080, 2760, 615, 375), kResultMinutesLength,
+           TextId::CalcResultMinutes, 12),
+    Result("Display(8)", InWindow(1800, 2760, 1455, 375), kResultSecondsLength,
+           TextId::CalcResultSeconds, 13),
     Button("Command1", TextId::CalcPlus, InWindow(3600, 720, 615, 375), SansSerif(18),
            TextId::CalcAdd, 3, TextId::CalcAdd),
     Button("Command2", TextId::CalcMinus, InWindow(3600, 1400, 615, 375), SansSerif(24),

@@ -8,9 +8,6 @@
 #include "core/calculator/calculator_entry.h"
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
-#include "core/duration/duration_forms.h"
-#include "core/duration/duration_text.h"
-#include "core/tape/tape_entry.h"
 
 namespace tempovex {
 
@@ -24,12 +21,21 @@ constexpr std::array<std::string_view, 10> kDisplay = {
     "Display(0)", "Display(1)", "Display(2)", "Display(3)", "Display(4)",
     "Display(5)", "Display(6)", "Display(7)", "Display(8)", "Display(9)"};
 
-std::string_view SpokenSign(std::string_view sign) {
-    if (sign == "+") return "Operator: plus";
-    if (sign == "-") return "Operator: minus";
-    if (sign == "x") return "Operator: times";
-    if (sign == "/") return "Operator: divided by";
-    if (sign == "?") return "Operator: choose one first";
+std::string_view SpokenSign(Operator op) {
+    switch (op) {
+        case Operator::Add:
+            return "Operator: plus";
+        case Operator::Subtract:
+            return "Operator: minus";
+        case Operator::Multiply:
+            return "Operator: times";
+        case Operator::Divide:
+            return "Operator: divided by";
+        case Operator::Asked:
+            return "Operator: choose one first";
+        case Operator::None:
+            break;
+    }
     return "Operator: none";
 }
 
@@ -47,43 +53,25 @@ void CalculatorPresenter::Click(std::string_view control) {
 }
 
 bool CalculatorPresenter::Paste(std::string_view control, std::string_view text) {
-    for (std::size_t field = 0; field < 6; ++field) {
-        if (control == kDisplay[field]) return PasteIntoSet(field < 3 ? 0 : 3, text);
+    for (const std::size_t first : {std::size_t{0}, std::size_t{3}}) {
+        const std::array<std::string_view, 3> set = {kDisplay[first], kDisplay[first + 1],
+                                                     kDisplay[first + 2]};
+        for (std::string_view field : set) {
+            if (control == field) return PasteIntoSet(set, text);
+        }
     }
     return false;
 }
 
-bool CalculatorPresenter::PasteIntoSet(std::size_t first, std::string_view text) {
-    View& v = view();
-    const PasteOutcome outcome = ReadPaste(text, v.DecimalSeparator());
-    if (std::holds_alternative<PasteAsTyped>(outcome)) return false;
-    if (const auto* fields = std::get_if<DurationFields>(&outcome)) {
-        // The fields' lengths cut what lands, as they cut what is typed.
-        v.SetText(kDisplay[first], fields->hours);
-        v.SetText(kDisplay[first + 1], fields->minutes);
-        v.SetText(kDisplay[first + 2], fields->seconds);
-    } else {
-        ShowRefusal(std::get<Refusal>(outcome));
-    }
-    return true;
-}
-
-void CalculatorPresenter::CopyResultClick() {
-    View& v = view();
-    const std::optional<std::string> clock =
-        result_ ? ClockText(*result_, v.DecimalSeparator()) : std::nullopt;
-    if (!clock) return v.Beep();
-    v.CopyText(*clock);
-}
-
-void CalculatorPresenter::ShowSign(std::string_view sign, Colour colour) {
+void CalculatorPresenter::ShowOperator(Operator op, Colour colour) {
+    chosen_ = op;
     view().SetColour(kSign, colour);
-    view().SetText(kSign, sign);
-    view().SetSpokenName(kSign, SpokenSign(sign));
+    view().SetText(kSign, SignText(op));
+    view().SetSpokenName(kSign, SpokenSign(op));
 }
 
-void CalculatorPresenter::ChooseAdditive(std::string_view sign) {
-    ShowSign(sign, SystemColour(Colour::Role::ButtonText));
+void CalculatorPresenter::ChooseAdditive(Operator op) {
+    ShowOperator(op, SystemColour(Colour::Role::ButtonText));
     View& v = view();
     v.SetVisible(kDisplay[3], true);
     v.SetVisible(kDisplay[4], true);
@@ -97,8 +85,8 @@ void CalculatorPresenter::ChooseAdditive(std::string_view sign) {
     v.SetVisible(kConstantLabel, false);
 }
 
-void CalculatorPresenter::ChooseConstant(std::string_view sign, std::string_view toolTip) {
-    ShowSign(sign, SystemColour(Colour::Role::ButtonText));
+void CalculatorPresenter::ChooseConstant(Operator op, std::string_view toolTip) {
+    ShowOperator(op, SystemColour(Colour::Role::ButtonText));
     View& v = view();
     // Hidden, not emptied: "=" still checks the second set.
     v.SetVisible(kDisplay[3], false);
@@ -115,46 +103,43 @@ void CalculatorPresenter::ChooseConstant(std::string_view sign, std::string_view
 }
 
 void CalculatorPresenter::Command1Click() {
-    ChooseAdditive("+");
+    ChooseAdditive(Operator::Add);
 }
 
 void CalculatorPresenter::Command2Click() {
-    ChooseAdditive("-");
+    ChooseAdditive(Operator::Subtract);
 }
 
 void CalculatorPresenter::Command3Click() {
-    ChooseConstant("x", "Enter A Value To Be Multiplied With");
+    ChooseConstant(Operator::Multiply, "Enter A Value To Be Multiplied With");
 }
 
 void CalculatorPresenter::Command4Click() {
-    ChooseConstant("/", "Enter A Value To Be Divided By");
+    ChooseConstant(Operator::Divide, "Enter A Value To Be Divided By");
+}
+
+SetTexts CalculatorPresenter::SetAt(std::size_t first) const {
+    return {view().Text(kDisplay[first]), view().Text(kDisplay[first + 1]),
+            view().Text(kDisplay[first + 2])};
 }
 
 void CalculatorPresenter::Command5Click() {
     View& v = view();
-    const std::string sign = v.Text(kSign);
-    const std::string separator = v.DecimalSeparator();
-    std::array<std::string, 7> in;
-    for (std::size_t i = 0; i < 6; ++i) in[i] = v.Text(kDisplay[i]);
-    in[6] = v.Text(kConstant);
     const CalculationOutcome outcome =
-        Calculate(sign, in[0], in[1], in[2], in[3], in[4], in[5], in[6], separator);
+        Calculate({chosen_, SetAt(0), SetAt(3), v.Text(kConstant)}, v.DecimalSeparator());
     if (const auto* result = std::get_if<CalculationResult>(&outcome)) {
-        // The result fields keep 3, 3 and 9 characters of the texts.
-        v.SetText(kDisplay[6], result->hours);
-        v.SetText(kDisplay[7], result->minutes);
-        v.SetText(kDisplay[8], result->seconds);
+        const SetTexts shown = ResultFields(*result);
+        v.SetText(kDisplay[6], shown.hours);
+        v.SetText(kDisplay[7], shown.minutes);
+        v.SetText(kDisplay[8], shown.seconds);
         // In words, and as the fields show it.
-        v.Announce(SpokenResult(v.Text(kDisplay[6]), v.Text(kDisplay[7]), v.Text(kDisplay[8])));
-        TapeEntry entry = CalculatorEntry(tape_.Now(), sign, in[0], in[1], in[2], in[3], in[4],
-                                          in[5], in[6], *result, separator);
-        result_ = entry.result;
-        tape_.Add(std::move(entry));
+        v.Announce(SpokenResult(shown.hours, shown.minutes, shown.seconds));
+        RecordResult(CalculatorEntry(Now(), *result));
     } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         // The rejected inputs stay in view until the box is closed.
         Refuse(*refusal, [this] { ClearValues(); });
     } else if (std::holds_alternative<OperatorRequest>(outcome)) {
-        ShowSign("?", kPureRed);
+        ShowOperator(Operator::Asked, kPureRed);
         v.Beep();
         v.Announce("Choose an operator first");
     }
@@ -180,10 +165,11 @@ void CalculatorPresenter::Command7Click() {
 void CalculatorPresenter::ClearValues() {
     View& v = view();
     for (std::string_view field : kDisplay) v.SetText(field, "");
-    result_.reset();
-    // The sign goes; its colour stays as it was.
-    v.SetText(kSign, "");
-    v.SetSpokenName(kSign, SpokenSign(""));
+    ForgetResult();
+    // The operator goes; the sign's colour stays as it was.
+    chosen_ = Operator::None;
+    v.SetText(kSign, SignText(chosen_));
+    v.SetSpokenName(kSign, SpokenSign(chosen_));
     v.SetVisible(kDisplay[3], true);
     v.SetVisible(kDisplay[4], true);
     v.SetVisible(kDisplay[5], true);

@@ -1,24 +1,25 @@
-// The time calculator's handlers. "=" hands the field texts to Calculate and
-// applies its outcome, a result or the request for an operator spoken to a
-// screen reader as well as shown, and puts the result on the Tape. A
-// duration pasted into a set fills the whole set; the result's context menu
-// copies it whole. Beside the window's controls the calculator keeps only
-// the duration its result fields show.
+// The time calculator's handlers. "=" hands the chosen operator and the
+// field texts to Calculate and applies its outcome, a result or the request
+// for an operator spoken to a screen reader as well as shown, and puts the
+// result on the Tape. A duration pasted into a set fills the whole set; the
+// result's context menu copies it whole. Beside the window's controls the
+// calculator keeps the operator (Label2 shows its sign) and the duration its
+// result fields show.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
-#include "core/common/presenter.h"
+#include "core/calculator/time_arithmetic.h"
 #include "core/tape/tape_book.h"
+#include "core/tape/tool_presenter.h"
 
 namespace tempovex {
 
-class CalculatorPresenter : public Presenter {
+class CalculatorPresenter : public ToolPresenter {
   public:
     // tape gets every result and must outlive the presenter.
-    CalculatorPresenter(View& view, TapeBook& tape) : Presenter(view), tape_(tape) {}
+    CalculatorPresenter(View& view, TapeBook& tape) : ToolPresenter(view, tape) {}
 
     void Click(std::string_view control) override;
     // A duration pasted into a field of the first or the second set fills
@@ -38,20 +39,17 @@ class CalculatorPresenter : public Presenter {
     void Command5Click();  // "="
     void Command6Click();  // "Clear"
     void Command7Click();  // "Pass Value"
-    // The result's context menu: "Copy As h:mm:ss".
-    void CopyResultClick();
 
   private:
-    void ChooseAdditive(std::string_view sign);
-    void ChooseConstant(std::string_view sign, std::string_view toolTip);
-    // The operator sign in Label2, in its colour, with its spoken name.
-    void ShowSign(std::string_view sign, Colour colour);
-    bool PasteIntoSet(std::size_t first, std::string_view text);
+    void ChooseAdditive(Operator op);
+    void ChooseConstant(Operator op, std::string_view toolTip);
+    // Keeps the operator and shows its sign in Label2, in its colour, with
+    // its spoken name.
+    void ShowOperator(Operator op, Colour colour);
+    // The texts of the set whose hours field is Display(first).
+    SetTexts SetAt(std::size_t first) const;
 
-    TapeBook& tape_;
-    // The duration of the result the fields show, to the seven decimals of
-    // its seconds, which a field may cut.
-    std::optional<double> result_;
+    Operator chosen_ = Operator::None;
 };
 
 }  // namespace tempovex

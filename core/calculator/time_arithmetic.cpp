@@ -9,9 +9,42 @@
 #include <variant>
 #include <vector>
 
+#include "core/calculator/calculator_form.h"
+#include "core/common/hours_limit.h"
 #include "core/common/numbers.h"
 
 namespace tempovex {
+
+// The hours field of the result shows every result up to the limit.
+static_assert(kHoursLimit < 1000 && kResultHoursLength == 3);
+
+std::string_view SignText(Operator op) {
+    switch (op) {
+        case Operator::Add:
+            return "+";
+        case Operator::Subtract:
+            return "-";
+        case Operator::Multiply:
+            return "x";
+        case Operator::Divide:
+            return "/";
+        case Operator::Asked:
+            return "?";
+        case Operator::None:
+            break;
+    }
+    return "";
+}
+
+std::ostream& operator<<(std::ostream& out, Operator op) {
+    if (op == Operator::None) return out << "no operator";
+    return out << "\"" << SignText(op) << "\"";
+}
+
+std::ostream& operator<<(std::ostream& out, const SetTexts& texts) {
+    return out << "Texts(\"" << texts.hours << "\", \"" << texts.minutes << "\", \""
+               << texts.seconds << "\")";
+}
 
 std::ostream& operator<<(std::ostream& out, const CalculationResult& result) {
     return out << "Result(\"" << result.hours << "\", \"" << result.minutes << "\", \""
@@ -37,8 +70,6 @@ std::ostream& operator<<(std::ostream& out, const CalculationOutcome& outcome) {
 }
 
 namespace {
-
-constexpr double kHoursLimit = 999.0;
 
 struct TimeSet {
     double hours;
@@ -129,18 +160,18 @@ Refusal Excess() {
     return Refuse(kExcessHours, true);
 }
 
-// The total of seconds "=" splits into its Result, or the outcome that
-// comes instead of one.
-using Total = std::variant<double, CalculationOutcome>;
+TimeSet ReadSet(const SetTexts& texts, std::string_view decimalSeparator) {
+    return {FieldValue(texts.hours, decimalSeparator), FieldValue(texts.minutes, decimalSeparator),
+            FieldValue(texts.seconds, decimalSeparator)};
+}
 
-Total ResultTotal(std::string_view sign, std::string_view H1, std::string_view M1,
-                  std::string_view S1, std::string_view H2, std::string_view M2,
-                  std::string_view S2, std::string_view K, std::string_view decimalSeparator) {
-    const TimeSet first{FieldValue(H1, decimalSeparator), FieldValue(M1, decimalSeparator),
-                        FieldValue(S1, decimalSeparator)};
-    const TimeSet second{FieldValue(H2, decimalSeparator), FieldValue(M2, decimalSeparator),
-                         FieldValue(S2, decimalSeparator)};
-    const bool additive = sign == "+" || sign == "-";
+}  // namespace
+
+CalculationOutcome Calculate(const CalculatorInput& input, std::string_view decimalSeparator) {
+    const Operator op = input.op;
+    const TimeSet first = ReadSet(input.first, decimalSeparator);
+    const TimeSet second = ReadSet(input.second, decimalSeparator);
+    const bool additive = op == Operator::Add || op == Operator::Subtract;
 
     if (!IsWhole(first.hours) || !IsWhole(second.hours) || !IsWhole(first.minutes) ||
         (additive && !IsWhole(second.minutes))) {
@@ -150,21 +181,24 @@ Total ResultTotal(std::string_view sign, std::string_view H1, std::string_view M
         first.seconds < 0 || second.seconds < 0) {
         return Refuse(kNoNegatives, true);
     }
-    if (sign.empty()) return OperatorRequest{};
-    const bool constant = sign == "x" || sign == "/";
-    if (!additive && !constant) return NoEffect{};
+    if (op == Operator::None) return OperatorRequest{};
+    if (op == Operator::Asked) return NoEffect{};
 
     // A field beyond the double range (such as "1e999") has no total to show.
     if (!first.IsFinite() || !second.IsFinite()) return Excess();
 
     double total = 0;
-    if (sign == "+") {
+    // The second operand: the second set's duration, or the constant.
+    double operand = 0;
+    if (op == Operator::Add) {
+        operand = second.TotalSeconds();
         const std::optional<std::int32_t> whole = WholeSecondsOfSum(first, second);
         if (!whole) return Excess();
         total = static_cast<double>(*whole) + (first.seconds + second.seconds);
-    } else if (sign == "-") {
+    } else if (op == Operator::Subtract) {
         const double a = first.TotalSeconds();
         const double b = second.TotalSeconds();
+        operand = b;
         if (std::isfinite(a) && std::isfinite(b)) {
             const std::optional<double> difference = Difference(first, second);
             if (!difference) return Refuse(kNegativeResult, false);
@@ -174,14 +208,15 @@ Total ResultTotal(std::string_view sign, std::string_view H1, std::string_view M
             total = a - b;
         }
     } else {
-        const double k = FieldValue(K, decimalSeparator);
+        const double k = FieldValue(input.constant, decimalSeparator);
         // The h:m:s fields cannot show a negative total truthfully, and every
         // other way to one is refused as well.
         if (k < 0) return Refuse(kNoNegatives, true);
-        if (sign == "/" && k == 0) return Refuse(kDivideByZero, true);
+        if (op == Operator::Divide && k == 0) return Refuse(kDivideByZero, true);
         if (!std::isfinite(k)) return Excess();
         const double product = first.TotalSeconds();
-        total = sign == "x" ? product * k : product / k;
+        total = op == Operator::Multiply ? product * k : product / k;
+        operand = k;
     }
     if (!std::isfinite(total)) return Excess();
 
@@ -189,30 +224,19 @@ Total ResultTotal(std::string_view sign, std::string_view H1, std::string_view M
     // Checked under every operator: the three-character hours field could
     // not show more, so a longer result would be shown wrong.
     if (split.hours > kHoursLimit || !std::isfinite(split.seconds)) return Excess();
-    return total;
+    return CalculationResult{.hours = NumberText(split.hours, decimalSeparator),
+                             .minutes = IntegerText(split.minutes),
+                             .seconds = NumberText(split.seconds, decimalSeparator),
+                             .op = op,
+                             .firstSeconds = first.TotalSeconds(),
+                             .second = operand,
+                             .totalSeconds = total};
 }
 
-}  // namespace
-
-CalculationOutcome Calculate(std::string_view sign, std::string_view H1, std::string_view M1,
-                             std::string_view S1, std::string_view H2, std::string_view M2,
-                             std::string_view S2, std::string_view K,
-                             std::string_view decimalSeparator) {
-    const Total total = ResultTotal(sign, H1, M1, S1, H2, M2, S2, K, decimalSeparator);
-    if (const auto* outcome = std::get_if<CalculationOutcome>(&total)) return *outcome;
-    const SplitTime split = SplitTotalSeconds(std::get<double>(total));
-    return CalculationResult{NumberText(split.hours, decimalSeparator), IntegerText(split.minutes),
-                             NumberText(split.seconds, decimalSeparator)};
-}
-
-std::optional<double> CalculatedSeconds(std::string_view sign, std::string_view H1,
-                                        std::string_view M1, std::string_view S1,
-                                        std::string_view H2, std::string_view M2,
-                                        std::string_view S2, std::string_view K,
-                                        std::string_view decimalSeparator) {
-    const Total total = ResultTotal(sign, H1, M1, S1, H2, M2, S2, K, decimalSeparator);
-    if (const auto* seconds = std::get_if<double>(&total)) return *seconds;
-    return std::nullopt;
+SetTexts ResultFields(const CalculationResult& result) {
+    return {CutToLength(result.hours, kResultHoursLength),
+            CutToLength(result.minutes, kResultMinutesLength),
+            CutToLength(result.seconds, kResultSecondsLength)};
 }
 
 }  // namespace tempovex

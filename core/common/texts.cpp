@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/common/hours_limit.h"
+
 namespace tempovex {
 
 namespace {
@@ -12,6 +14,10 @@ constexpr std::array<std::string_view, kTextCount> kEnglish = {
     TEMPOVEX_TEXTS(TEMPOVEX_TEXT_ENGLISH)
 #undef TEMPOVEX_TEXT_ENGLISH
 };
+
+static_assert(hours_limit_check::FirstNumberIn(
+                  kEnglish[static_cast<std::size_t>(TextId::ExcessHours)]) == kHoursLimit,
+              "the refusal of a result beyond the limit names another number of hours");
 
 }  // namespace
 

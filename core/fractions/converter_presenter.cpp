@@ -1,14 +1,11 @@
 #include "core/fractions/converter_presenter.h"
 
 #include <string>
-#include <utility>
 #include <variant>
 
 #include "core/common/spoken.h"
-#include "core/duration/duration_forms.h"
 #include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
-#include "core/tape/tape_entry.h"
 
 namespace tempovex {
 
@@ -35,9 +32,7 @@ void ConverterPresenter::Command9Click() {
     v.SetText("Text3", result.minutes);
     v.SetText("Text4", result.seconds);
     v.Announce(SpokenResult(result.hours, result.minutes, result.seconds));
-    TapeEntry entry = ConverterEntry(tape_.Now(), value, unit, result, separator);
-    result_ = entry.result;
-    tape_.Add(std::move(entry));
+    RecordResult(ConverterEntry(Now(), value, unit, result, separator));
 }
 
 void ConverterPresenter::Command8Click() {
@@ -46,15 +41,7 @@ void ConverterPresenter::Command8Click() {
 
 void ConverterPresenter::ClearFrac() {
     for (std::string_view field : {"Text1", "Text2", "Text3", "Text4"}) view().SetText(field, "");
-    result_.reset();
-}
-
-void ConverterPresenter::CopyResultClick() {
-    View& v = view();
-    const std::optional<std::string> clock =
-        result_ ? ClockText(*result_, v.DecimalSeparator()) : std::nullopt;
-    if (!clock) return v.Beep();
-    v.CopyText(*clock);
+    ForgetResult();
 }
 
 }  // namespace tempovex

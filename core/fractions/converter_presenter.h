@@ -3,18 +3,17 @@
 // Tape; Clear empties the tool; the result's context menu copies it whole.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "core/common/presenter.h"
 #include "core/tape/tape_book.h"
+#include "core/tape/tool_presenter.h"
 
 namespace tempovex {
 
-class ConverterPresenter : public Presenter {
+class ConverterPresenter : public ToolPresenter {
   public:
     // tape gets every result and must outlive the presenter.
-    ConverterPresenter(View& view, TapeBook& tape) : Presenter(view), tape_(tape) {}
+    ConverterPresenter(View& view, TapeBook& tape) : ToolPresenter(view, tape) {}
 
     void Click(std::string_view control) override;
 
@@ -23,13 +22,6 @@ class ConverterPresenter : public Presenter {
 
     void Command9Click();  // Convert
     void Command8Click();  // Clear
-    // The result's context menu: "Copy As h:mm:ss".
-    void CopyResultClick();
-
-  private:
-    TapeBook& tape_;
-    // The duration the result fields show.
-    std::optional<double> result_;
 };
 
 }  // namespace tempovex

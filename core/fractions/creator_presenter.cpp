@@ -2,15 +2,11 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <variant>
 
 #include "core/common/spoken.h"
-#include "core/duration/duration_forms.h"
-#include "core/duration/duration_text.h"
 #include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
-#include "core/tape/tape_entry.h"
 
 namespace tempovex {
 
@@ -36,26 +32,7 @@ void CreatorPresenter::Click(std::string_view control) {
 
 bool CreatorPresenter::Paste(std::string_view control, std::string_view text) {
     if (control != kSet[0] && control != kSet[1] && control != kSet[2]) return false;
-    View& v = view();
-    const PasteOutcome outcome = ReadPaste(text, v.DecimalSeparator());
-    if (std::holds_alternative<PasteAsTyped>(outcome)) return false;
-    if (const auto* fields = std::get_if<DurationFields>(&outcome)) {
-        // The fields' lengths cut what lands, as they cut what is typed.
-        v.SetText(kSet[0], fields->hours);
-        v.SetText(kSet[1], fields->minutes);
-        v.SetText(kSet[2], fields->seconds);
-    } else {
-        ShowRefusal(std::get<Refusal>(outcome));
-    }
-    return true;
-}
-
-void CreatorPresenter::CopyResultClick() {
-    View& v = view();
-    const std::optional<std::string> clock =
-        result_ ? ClockText(*result_, v.DecimalSeparator()) : std::nullopt;
-    if (!clock) return v.Beep();
-    v.CopyText(*clock);
+    return PasteIntoSet(kSet, text);
 }
 
 void CreatorPresenter::CopyValueClick() {
@@ -83,9 +60,7 @@ void CreatorPresenter::Command11Click() {
     const CreatorResult& created = std::get<CreatorResult>(outcome);
     v.SetText("Text8", created.result);
     v.Announce(SpokenFraction(created.result, unit));
-    TapeEntry entry = CreatorEntry(tape_.Now(), hours, minutes, seconds, unit, created, separator);
-    result_ = entry.result;
-    tape_.Add(std::move(entry));
+    RecordResult(CreatorEntry(Now(), hours, minutes, seconds, unit, created, separator));
 }
 
 void CreatorPresenter::Command12Click() {
@@ -94,7 +69,7 @@ void CreatorPresenter::Command12Click() {
 
 void CreatorPresenter::ClearFracMaker() {
     for (std::string_view field : {"Text5", "Text6", "Text7", "Text8"}) view().SetText(field, "");
-    result_.reset();
+    ForgetResult();
 }
 
 }  // namespace tempovex

@@ -5,18 +5,17 @@
 // the duration it stands for.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "core/common/presenter.h"
 #include "core/tape/tape_book.h"
+#include "core/tape/tool_presenter.h"
 
 namespace tempovex {
 
-class CreatorPresenter : public Presenter {
+class CreatorPresenter : public ToolPresenter {
   public:
     // tape gets every result and must outlive the presenter.
-    CreatorPresenter(View& view, TapeBook& tape) : Presenter(view), tape_(tape) {}
+    CreatorPresenter(View& view, TapeBook& tape) : ToolPresenter(view, tape) {}
 
     void Click(std::string_view control) override;
     // A duration pasted into Text5, Text6 or Text7 fills all three as if
@@ -29,14 +28,9 @@ class CreatorPresenter : public Presenter {
 
     void Command11Click();  // Convert
     void Command12Click();  // Clear
-    // The result's context menu: "Copy As h:mm:ss" and "Copy Value".
-    void CopyResultClick();
+    // The result's context menu: "Copy Value" beside "Copy As h:mm:ss",
+    // which copies the duration the result was made of.
     void CopyValueClick();
-
-  private:
-    TapeBook& tape_;
-    // The duration the result was made of.
-    std::optional<double> result_;
 };
 
 }  // namespace tempovex

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/common/hours_limit.h"
 #include "core/common/numbers.h"
 #include "core/common/texts.h"
 #include "core/common/time_split.h"
@@ -12,12 +13,10 @@ namespace tempovex {
 
 namespace {
 
-constexpr double kMaxHours = 999;
-
 FractionRefusal NoNegativeValues() {
     return {std::string(Text(TextId::NoNegatives)), true};
 }
-FractionRefusal InExcessOf999Hours() {
+FractionRefusal InExcessOfTheHoursLimit() {
     return {std::string(Text(TextId::ExcessHours)), true};
 }
 
@@ -52,11 +51,11 @@ ConverterOutcome ConvertFraction(std::string_view valueText, ConverterUnit unit,
         const double total = 3600 * x;
         // Beyond the double range there is no hour count to test; it is far
         // more than 999 hours in any case.
-        if (!std::isfinite(total)) return InExcessOf999Hours();
+        if (!std::isfinite(total)) return InExcessOfTheHoursLimit();
         split = SplitThroughHours(total);
     } else {
         const double total = 60 * x;
-        if (!std::isfinite(total)) return InExcessOf999Hours();
+        if (!std::isfinite(total)) return InExcessOfTheHoursLimit();
         if (x >= 60) {
             split = SplitThroughHours(total);
         } else {
@@ -64,12 +63,12 @@ ConverterOutcome ConvertFraction(std::string_view valueText, ConverterUnit unit,
             split = {0, minutes, total - 60 * minutes};
         }
     }
-    if (split.hours > kMaxHours) return InExcessOf999Hours();
+    if (split.hours > kHoursLimit) return InExcessOfTheHoursLimit();
 
     split = RoundAndCarry(split, 6);
     // 59 minutes and 59.9999999 seconds carried into a whole hour: the hour
     // limit is tested again.
-    if (split.hours > kMaxHours) return InExcessOf999Hours();
+    if (split.hours > kHoursLimit) return InExcessOfTheHoursLimit();
 
     return ConverterResult{
         CutToLength(NumberText(split.hours, decimalSeparator), kConverterHoursLength),

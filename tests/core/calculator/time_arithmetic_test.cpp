@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <variant>
 
 namespace tempovex {
 namespace {
@@ -44,6 +45,30 @@ struct Case {
     CalculationOutcome expected;
 };
 
+// The panel's sign for an operator; a text it never shows ("X", "+ ") is no
+// operator "=" can use, as the "?" of an earlier request is not.
+Operator OperatorOf(std::string_view sign) {
+    if (sign.empty()) return Operator::None;
+    if (sign == "+") return Operator::Add;
+    if (sign == "-") return Operator::Subtract;
+    if (sign == "x") return Operator::Multiply;
+    if (sign == "/") return Operator::Divide;
+    return Operator::Asked;
+}
+
+CalculationOutcome Pressed(const Press& p, const char* separator = ".") {
+    return Calculate({OperatorOf(p.sign), {p.h1, p.m1, p.s1}, {p.h2, p.m2, p.s2}, p.k}, separator);
+}
+
+// The rows name a result by its texts; the numbers it carries for the Tape
+// are checked on their own.
+CalculationOutcome Texts(CalculationOutcome outcome) {
+    if (auto* result = std::get_if<CalculationResult>(&outcome)) {
+        *result = CalculationResult{result->hours, result->minutes, result->seconds};
+    }
+    return outcome;
+}
+
 std::string Describe(const Press& p) {
     std::ostringstream out;
     out << p.h1 << ":" << p.m1 << ":" << p.s1 << " \"" << p.sign << "\" " << p.h2 << ":" << p.m2
@@ -54,8 +79,7 @@ std::string Describe(const Press& p) {
 void ExpectAll(const std::initializer_list<Case>& cases, const char* separator = ".") {
     for (const Case& c : cases) {
         const Press& p = c.press;
-        EXPECT_EQ(Calculate(p.sign, p.h1, p.m1, p.s1, p.h2, p.m2, p.s2, p.k, separator), c.expected)
-            << Describe(p);
+        EXPECT_EQ(Texts(Pressed(p, separator)), c.expected) << Describe(p);
     }
 }
 
@@ -256,6 +280,76 @@ TEST(Calculate, ReadsAndWritesTheLocaleSeparator) {
             {{"+", "1,5", "0", "0", "0", "0", "0", ""}, Refused(kNoFractions)},
         },
         ",");
+}
+
+// What a result carries for the Tape: the operator, the operands as the
+// rule read them and the total before the split rounds its seconds.
+TEST(Calculate, AResultCarriesTheNumbersItWasWorkedOutFrom) {
+    struct NumbersCase {
+        Press press;
+        const char* separator;
+        Operator op;
+        double firstSeconds;
+        double second;
+        double totalSeconds;
+    };
+    const NumbersCase cases[] = {
+        {{"+", "1", "30", "0", "0", "45", "30", ""}, ".", Operator::Add, 5400, 2730, 8130},
+        {{"+", "0", "90", "0", "0", "0", "75.5", ""}, ".", Operator::Add, 5400, 75.5, 5475.5},
+        {{"-", "2", "0", "0", "0", "45", "30", ""}, ".", Operator::Subtract, 7200, 2730, 4470},
+        // The huge sets as the rule read them; the difference summed exactly.
+        {{"-", "1", "0", "1e18", "0", "0", "1e18", ""},
+         ".",
+         Operator::Subtract,
+         3600 + 1e18,
+         1e18,
+         3600},
+        // Under "x" and "/" the second operand is the constant, and the
+        // hidden second set plays no part.
+        {{"x", "1", "0", "0,5", "5", "7", "9", "2,5"},
+         ",",
+         Operator::Multiply,
+         3600.5,
+         2.5,
+         9001.25},
+        // Not the seven places the seconds text keeps: "34.2857143".
+        {{"/", "1", "0", "0", "", "", "", "7"}, ".", Operator::Divide, 3600, 7, 3600.0 / 7},
+        {{"/", "0", "0", "10", "", "", "", "3"}, ".", Operator::Divide, 10, 3, 10.0 / 3},
+    };
+    for (const NumbersCase& c : cases) {
+        SCOPED_TRACE(Describe(c.press));
+        const CalculationOutcome outcome = Pressed(c.press, c.separator);
+        ASSERT_TRUE(std::holds_alternative<CalculationResult>(outcome)) << outcome;
+        const CalculationResult& result = std::get<CalculationResult>(outcome);
+        EXPECT_EQ(result.op, c.op);
+        EXPECT_EQ(result.firstSeconds, c.firstSeconds);
+        EXPECT_EQ(result.second, c.second);
+        EXPECT_EQ(result.totalSeconds, c.totalSeconds);
+    }
+}
+
+// The result fields keep 3, 3 and 9 characters: the seconds' seventh
+// decimal falls off once they reach ten.
+TEST(ResultFields, CutTheTextsToTheResultFields) {
+    struct FieldsCase {
+        Press press;
+        const char* separator;
+        SetTexts shown;
+    };
+    const FieldsCase cases[] = {
+        {{"/", "1", "00", "00", "", "", "", "7"}, ".", {"0", "8", "34.285714"}},
+        {{"/", "1", "00", "00", "", "", "", "7"}, ",", {"0", "8", "34,285714"}},
+        {{"+", "998", "60", "0", "0", "59", "59.9999999", ""}, ".", {"999", "59", "59.999999"}},
+        {{"/", "0", "00", "10", "", "", "", "3"}, ".", {"0", "0", "3.3333333"}},
+        {{"+", "0", "0", "0.00001", "0", "0", "0", ""}, ".", {"0", "0", "1E-05"}},
+        {{"+", "999", "59", "59", "0", "00", "00", ""}, ".", {"999", "59", "59"}},
+    };
+    for (const FieldsCase& c : cases) {
+        SCOPED_TRACE(Describe(c.press));
+        const CalculationOutcome outcome = Pressed(c.press, c.separator);
+        ASSERT_TRUE(std::holds_alternative<CalculationResult>(outcome)) << outcome;
+        EXPECT_EQ(ResultFields(std::get<CalculationResult>(outcome)), c.shown);
+    }
 }
 
 TEST(Calculate, OutcomesPrintForFailureMessages) {

@@ -100,20 +100,16 @@ TEST(FormsOf, ComeFromTheToolsOwnResult) {
     };
     const ToolCase cases[] = {
         {"a seventh of an hour",
-         CalculatorEntry(
-             kTime, "/", "1", "0", "0", "", "", "", "7",
-             std::get<CalculationResult>(Calculate("/", "1", "0", "0", "", "", "", "7")), "."),
+         CalculatorEntry(kTime, std::get<CalculationResult>(Calculate(
+                                    {Operator::Divide, {"1", "0", "0"}, {"", "", ""}, "7"}))),
          {"0:08:34.2857143", "", "0.142857143", "8.571428571", "514", "514.2857143"}},
         {"a third of ten seconds",
-         CalculatorEntry(
-             kTime, "/", "0", "0", "10", "", "", "", "3",
-             std::get<CalculationResult>(Calculate("/", "0", "0", "10", "", "", "", "3")), "."),
+         CalculatorEntry(kTime, std::get<CalculationResult>(Calculate(
+                                    {Operator::Divide, {"0", "0", "10"}, {"", "", ""}, "3"}))),
          {"0:00:03.3333333", "", "0.000925926", "0.055555556", "3", "3.3333333"}},
         {"a sum to half a second",
-         CalculatorEntry(
-             kTime, "+", "3", "46", "52", "0", "0", "0.5", "",
-             std::get<CalculationResult>(Calculate("+", "3", "46", "52", "0", "0", "0.5", "")),
-             "."),
+         CalculatorEntry(kTime, std::get<CalculationResult>(Calculate(
+                                    {Operator::Add, {"3", "46", "52"}, {"0", "0", "0.5"}, ""}))),
          {"3:46:52.5", "", "3.78125", "226.875", "13613", "13612.5"}},
         {"hours the converter's fields cut",
          ConverterEntry(

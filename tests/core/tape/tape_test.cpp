@@ -82,18 +82,26 @@ void CheckEntries(const std::vector<EntryCase>& cases) {
     }
 }
 
+// The calculator's operator for the sign "=" is pressed under.
+Operator OperatorOf(std::string_view sign) {
+    if (sign == "+") return Operator::Add;
+    if (sign == "-") return Operator::Subtract;
+    if (sign == "x") return Operator::Multiply;
+    return Operator::Divide;
+}
+
 // The calculator's result for these fields, as "=" gives it.
 CalculationResult Calculated(const char* sign, const char* H1, const char* M1, const char* S1,
                              const char* H2, const char* M2, const char* S2, const char* K,
                              const char* separator = ".") {
-    return std::get<CalculationResult>(Calculate(sign, H1, M1, S1, H2, M2, S2, K, separator));
+    return std::get<CalculationResult>(
+        Calculate({OperatorOf(sign), {H1, M1, S1}, {H2, M2, S2}, K}, separator));
 }
 
 TapeEntry FromCalculator(const char* sign, const char* H1, const char* M1, const char* S1,
                          const char* H2, const char* M2, const char* S2, const char* K,
                          const char* separator = ".") {
-    return CalculatorEntry(kMay1, sign, H1, M1, S1, H2, M2, S2, K,
-                           Calculated(sign, H1, M1, S1, H2, M2, S2, K, separator), separator);
+    return CalculatorEntry(kMay1, Calculated(sign, H1, M1, S1, H2, M2, S2, K, separator));
 }
 
 TEST(CalculatorEntry, WritesTheSumOrProductAndItsResult) {
@@ -115,6 +123,28 @@ TEST(CalculatorEntry, WritesTheSumOrProductAndItsResult) {
         // A set beyond the clock's limit is written in seconds.
         {FromCalculator("/", "0", "0", "9E+99", "", "", "", "1E+99"), "9E+99 Sec / 1E+99 = 0:00:09",
          9},
+        // The operands as the fields' texts are read, whatever they look
+        // like: minutes past 59, commas, a point where the locale writes a
+        // comma, exponents, hexadecimal, decimals beyond the seventh.
+        {FromCalculator("+", "0", "90", "00", "0", "0", "0", ""), "1:30:00 + 0:00:00 = 1:30:00",
+         5400},
+        {FromCalculator("+", "0", "0", "1,5", "0", "0", "0,25", "", ","),
+         "0:00:01.5 + 0:00:00.25 = 0:00:01.75", 1.75},
+        {FromCalculator("-", "1", "0", "0,5", "0", "0", "1.25", "", ","),
+         "1:00:00.5 - 0:00:01.25 = 0:59:59.25", 3599.25},
+        {FromCalculator("+", "1e2", "1E+1", "1D1", "0", "0", "0", ""),
+         "100:10:10 + 0:00:00 = 100:10:10", 360610},
+        {FromCalculator("+", "0", "0", "0.1234567", "0", "0", "1.123456789", ""),
+         "0:00:00.1234567 + 0:00:01.1234568 = 0:00:01.2469135", 0.1234567 + 1.123456789},
+        {FromCalculator("+", "&H10", "0", "59.99999999", "0", "0", "0", ""),
+         "16:01:00 + 0:00:00 = 16:01:00", 57600 + 59.99999999},
+        {FromCalculator("x", "1", "0", "0", "", "", "", "2.5e-1"), "1:00:00 x 0.25 = 0:15:00", 900},
+        {FromCalculator("x", "1", "0", "0", "", "", "", "-0"), "1:00:00 x 0 = 0:00:00", 0},
+        {FromCalculator("x", "0", "0", "1e-7", "", "", "", "1e5", ","),
+         "0:00:00.0000001 x 100000 = 0:00:00.01", 1e-7 * 1e5},
+        // The hidden second set has no part in the entry of "x" and "/".
+        {FromCalculator("/", "1", "0", "0", "5", "7.5", "99", "7"), "1:00:00 / 7 = 0:08:34.2857143",
+         3600.0 / 7},
     });
 }
 

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "core/platform/default_system.h"
 #include "core/platform/sys_info.h"
 
 namespace tempovex {
@@ -64,10 +63,6 @@ bool DesktopSystem::StartProgram(const std::string& commandLine) {
 
 void DesktopSystem::OpenLink(const std::string& link, std::uintptr_t /*owner*/) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(link), QUrl::StrictMode));
-}
-
-std::unique_ptr<SystemAccess> DefaultSystemAccess() {
-    return std::make_unique<DesktopSystem>();
 }
 
 }  // namespace tempovex

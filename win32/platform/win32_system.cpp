@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/default_system.h"
 
 namespace tempovex {
 
@@ -114,10 +113,6 @@ std::string ProgramFolder() {
         if (path.size() >= 32768) return {};
         path.resize(path.size() * 2);
     }
-}
-
-std::unique_ptr<SystemAccess> DefaultSystemAccess() {
-    return std::make_unique<Win32System>();
 }
 
 }  // namespace tempovex

@@ -1,8 +1,10 @@
 # The Windows packages of the cross build: an NSIS installer (CPack's NSIS
 # generator, Debian's makensis) and a portable zip, both holding the one
-# static tempovex.exe.
+# static tempovex.exe and its licence.
 #   cpack -G "NSIS;ZIP"   in the build folder
 install(TARGETS tempovex RUNTIME DESTINATION .)
+# The licence goes with every copy, beside the program.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_PACKAGE_NAME "Tempovex")
 set(CPACK_PACKAGE_VENDOR "${TEMPOVEX_DEVELOPERS}")

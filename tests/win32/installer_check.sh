@@ -120,6 +120,7 @@ start_menus="$(start_menus)"
 run "${installer[0]}" /S
 check "tempovex.exe in Program Files\\Tempovex" test -f "$folder/tempovex.exe"
 check "Uninstall.exe in Program Files\\Tempovex" test -f "$folder/Uninstall.exe"
+check "LICENSE.txt in Program Files\\Tempovex" cmp -s "$folder/LICENSE.txt" "$license"
 check "the program's version resource" has_fields "$folder/tempovex.exe" \
     "ProductName=Tempovex" "CompanyName=The Tempovex developers" "LegalCopyright=$copyright" \
     "FileDescription=Tempovex" "ProductVersion=$version" "FileVersion=$version"
@@ -164,6 +165,17 @@ check "the program kept its Tape in %APPDATA%\\Tempovex" test -f "$tape/tape.csv
 touch "$tape/tape.csv.damaged-20261222T101010Z" "$tape/tape-archive-20261222T101010Z.csv"
 quiet reg add "$user_key\\Windows\\Main" /v Left /t REG_DWORD /d 10 /f >/dev/null
 
+echo "--- installed again over the installed copy"
+run "${installer[0]}" /S
+one_install() {
+    local files
+    files="$(cd "$folder" && ls -A | LC_ALL=C sort | tr '\n' ' ')"
+    [[ "$files" == "LICENSE.txt Uninstall.exe tempovex.exe " ]] || { echo "  in the folder: $files" >&2; return 1; }
+}
+check "one install, as before" one_install
+check "one Start-menu shortcut, as before" start_menu_entries
+check "the Tape kept over the new install" test -f "$tape/tape.csv"
+
 echo "--- the silent uninstall"
 run "$folder/Uninstall.exe" /S
 check "the uninstaller removed the folder" uninstalled
@@ -205,6 +217,7 @@ mkdir -p "$drive_c/portable"
 (cd "$drive_c/portable" && cmake -E tar xf "${zip[0]}")
 portable=("$drive_c/portable"/tempovex-*/tempovex.exe)
 check "the zip holds tempovex.exe" test -f "${portable[0]}"
+check "the zip holds LICENSE.txt" cmp -s "$(dirname "${portable[0]}")/LICENSE.txt" "$license"
 TEMPOVEX_PROGRAM="C:\\portable\\$(basename "$(dirname "${portable[0]}")")\\tempovex.exe" \
     run "$program_test" --gtest_filter=Program.StartsWith* || fail "the portable program did not start"
 

@@ -61,7 +61,9 @@ std::vector<HWND> SetupWindows() {
 }
 
 // The wizard holds its page as a child dialog; a box holds none.
-HWND PageOf(HWND window) { return FindWindowExW(window, nullptr, L"#32770", nullptr); }
+HWND PageOf(HWND window) {
+    return FindWindowExW(window, nullptr, L"#32770", nullptr);
+}
 
 HWND ChildWith(HWND parent, const wchar_t* windowClass, const wchar_t* part) {
     struct Search {
@@ -142,9 +144,10 @@ void ReadPage(HWND page, const std::wstring& next, Run& run) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 4) {
-        std::fputs("usage: setup_driver install SETUP.exe LICENCE_OUT | uninstall UNINSTALL.exe "
-                   "yes|no\n",
-                   stderr);
+        std::fputs(
+            "usage: setup_driver install SETUP.exe LICENCE_OUT | uninstall UNINSTALL.exe "
+            "yes|no\n",
+            stderr);
         return 2;
     }
     Run run;

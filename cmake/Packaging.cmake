@@ -17,7 +17,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "seconds to fractional hours, minutes or seconds). A Date Analysis window\n"
     "names the weekday of any Gregorian date from the year 1 to 3000.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://tempovex.org")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${TEMPOVEX_HOMEPAGE}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_CONTACT "${TEMPOVEX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

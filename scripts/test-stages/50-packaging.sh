@@ -29,6 +29,7 @@ cmake --build "$build" -j "$TEMPOVEX_JOBS"
 # What an install puts under its prefix, and nothing else.
 expected_files="bin/tempovex
 share/applications/$id.desktop
+share/doc/tempovex/copyright
 share/icons/hicolor/scalable/apps/$id.svg
 share/metainfo/$id.metainfo.xml"
 
@@ -59,6 +60,13 @@ if readelf -d "$prefix/bin/tempovex" | grep -Eq 'RPATH|RUNPATH'; then
     fail "the installed program carries a run path"
 fi
 validate_desktop "$prefix/share/applications/$id.desktop"
+# The licence as Debian reads it, and in the AppStream file.
+copyright="$prefix/share/doc/tempovex/copyright"
+grep -qx 'License: Expat' "$copyright" && grep -qx 'Copyright: 2026 The Tempovex developers' "$copyright" &&
+    grep -qx ' Permission is hereby granted, free of charge, to any person obtaining a copy' "$copyright" ||
+    fail "share/doc/tempovex/copyright does not name the MIT (Expat) licence: $(cat "$copyright")"
+grep -q '<project_license>MIT</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo names no project licence MIT"
 # The tree check also ties the metainfo to the desktop entry and the icon.
 appstreamcli validate-tree --no-net --strict "$prefix"
 

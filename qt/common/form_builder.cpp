@@ -259,88 +259,116 @@ class BoxStyles {
     QPointer<QStyle> arrows_;
 };
 
+QWidget* MakeLabel(const Control& c, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(c.wrap);
+    return label;
+}
+
+QWidget* MakeField(const Control& c, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setMaxLength(c.maxLength);
+    // Read-only fields still let the user select and copy the text.
+    field->setReadOnly(c.readOnly);
+    if (c.align == Align::Centre) field->setAlignment(Qt::AlignCenter);
+    field->setTextMargins(0, 0, 0, 0);
+    return field;
+}
+
+QWidget* MakeButton(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+template <typename Box>
+QWidget* MakeCheckable(const Control& c, const QString& caption, QWidget* parent) {
+    auto* box = new Box(caption, parent);
+    box->setChecked(c.checked);
+    return box;
+}
+
+QWidget* MakeList(QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(false);
+    return list;
+}
+
+QWidget* MakeScrollBar(const Control& c, QWidget* parent) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setRange(c.minimum, c.maximum);
+    bar->setSingleStep(c.smallChange);
+    bar->setPageStep(c.largeChange);
+    bar->setValue(c.value);
+    // A dragged thumb changes the position once, when it is released.
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+QWidget* MakeLight(QWidget* parent) {
+    auto* light = new QFrame(parent);
+    light->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    light->setLineWidth(1);
+    light->setAutoFillBackground(true);
+    // Reachable with Tab so that a screen reader can speak its state.
+    light->setFocusPolicy(Qt::TabFocus);
+    return light;
+}
+
+QWidget* MakeLine(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QWidget* MakePicture(QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setAlignment(Qt::AlignCenter);
+    // The program's icon as its windows carry it, or the built-in pictures
+    // before it has been handed to the window system.
+    const QIcon icon =
+        QApplication::windowIcon().isNull() ? ProgramIcon() : QApplication::windowIcon();
+    picture->setPixmap(icon.pixmap(kPictureIconPixels, kPictureIconPixels));
+    return picture;
+}
+
+QWidget* MakeLink(const QString& caption, QWidget* parent) {
+    auto* link = new LinkLabel(caption, parent);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return link;
+}
+
 QWidget* MakeWidget(const Control& c, QWidget* parent) {
     const QString caption = ToQt(Shown(c.caption));
     switch (c.kind) {
-        case ControlKind::Label: {
-            auto* label = new QLabel(caption, parent);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(c.wrap);
-            return label;
-        }
-        case ControlKind::Field: {
-            auto* field = new QLineEdit(parent);
-            field->setMaxLength(c.maxLength);
-            // Read-only fields still let the user select and copy the text.
-            field->setReadOnly(c.readOnly);
-            if (c.align == Align::Centre) field->setAlignment(Qt::AlignCenter);
-            field->setTextMargins(0, 0, 0, 0);
-            return field;
-        }
-        case ControlKind::Button: {
-            auto* button = new QPushButton(caption, parent);
-            button->setAutoDefault(false);
-            return button;
-        }
-        case ControlKind::Option: {
-            auto* option = new QRadioButton(caption, parent);
-            option->setChecked(c.checked);
-            return option;
-        }
-        case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(caption, parent);
-            box->setChecked(c.checked);
-            return box;
-        }
+        case ControlKind::Label:
+            return MakeLabel(c, caption, parent);
+        case ControlKind::Field:
+            return MakeField(c, parent);
+        case ControlKind::Button:
+            return MakeButton(caption, parent);
+        case ControlKind::Option:
+            return MakeCheckable<QRadioButton>(c, caption, parent);
+        case ControlKind::CheckBox:
+            return MakeCheckable<QCheckBox>(c, caption, parent);
         case ControlKind::Frame:
             return new QGroupBox(caption, parent);
-        case ControlKind::List: {
-            auto* list = new QComboBox(parent);
-            list->setEditable(false);
-            return list;
-        }
-        case ControlKind::ScrollBar: {
-            auto* bar = new QScrollBar(Qt::Horizontal, parent);
-            bar->setRange(c.minimum, c.maximum);
-            bar->setSingleStep(c.smallChange);
-            bar->setPageStep(c.largeChange);
-            bar->setValue(c.value);
-            // A dragged thumb changes the position once, when it is released.
-            bar->setTracking(false);
-            bar->setFocusPolicy(Qt::StrongFocus);
-            return bar;
-        }
-        case ControlKind::Light: {
-            auto* light = new QFrame(parent);
-            light->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            light->setLineWidth(1);
-            light->setAutoFillBackground(true);
-            // Reachable with Tab so that a screen reader can speak its state.
-            light->setFocusPolicy(Qt::TabFocus);
-            return light;
-        }
-        case ControlKind::Line: {
-            auto* line = new QWidget(parent);
-            line->setAutoFillBackground(true);
-            return line;
-        }
-        case ControlKind::Picture: {
-            auto* picture = new QLabel(parent);
-            picture->setAlignment(Qt::AlignCenter);
-            // The program's icon as its windows carry it, or the built-in
-            // pictures before it has been handed to the window system.
-            const QIcon icon =
-                QApplication::windowIcon().isNull() ? ProgramIcon() : QApplication::windowIcon();
-            picture->setPixmap(icon.pixmap(kPictureIconPixels, kPictureIconPixels));
-            return picture;
-        }
+        case ControlKind::List:
+            return MakeList(parent);
+        case ControlKind::ScrollBar:
+            return MakeScrollBar(c, parent);
+        case ControlKind::Light:
+            return MakeLight(parent);
+        case ControlKind::Line:
+            return MakeLine(parent);
+        case ControlKind::Picture:
+            return MakePicture(parent);
         case ControlKind::ListBox:
             return new RowList(parent);
-        case ControlKind::Link: {
-            auto* link = new LinkLabel(caption, parent);
-            link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            return link;
-        }
+        case ControlKind::Link:
+            return MakeLink(caption, parent);
     }
     return new QWidget(parent);
 }

@@ -89,6 +89,10 @@ TEST(TapeCsv, WritesTheHeaderAndOneRowAnEntry) {
         {"not UTF-8",
          {kMay1, std::string("caf\xE9 \0", 6), 0},
          "2024-05-01T12:34:56Z,caf\xEF\xBF\xBD \xEF\xBF\xBD,0:00:00,0,0,0\r\n"},
+        // Each byte of a sequence that is no character is replaced.
+        {"a surrogate",
+         {kMay1, "a\xED\xA0\x80", 0},
+         "2024-05-01T12:34:56Z,a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD,0:00:00,0,0,0\r\n"},
     };
     for (const RowCase& c : cases) {
         const std::vector<TapeEntry> entries = {c.entry};
@@ -260,6 +264,9 @@ TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
         {"a cut-off character at the end",
          kHeader + kRow + "\xE2\x88",
          {{kEntry}, {{F::BadEncoding, 3}}}},
+        {"a lead byte alone at the end of a line",
+         between("x\xC3\r\n"),
+         {both, {{F::BadEncoding, 3}}}},
         {"UTF-16 with its byte order mark",
          std::string("\xFF\xFET\0i\0m\0e\0", 10),
          {{}, {{F::BadEncoding, 1}}}},
@@ -360,6 +367,45 @@ TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
     };
     for (const DamageCase& c : cases) {
         EXPECT_EQ(ReadTapeCsv(c.file), c.reading) << c.name;
+    }
+}
+
+// The edges of UTF-8, each inside the operation of an otherwise good row:
+// the first and last character of each length, the overlong forms just
+// below them, the surrogates' edges and the last code point.
+TEST(ReadTapeCsv, TakesEveryCharacterOfUtf8AndNothingElse) {
+    struct EdgeCase {
+        const char* name;
+        std::string bytes;
+        bool text;
+    };
+    const EdgeCase cases[] = {
+        {"DEL, the last ASCII", "\x7F", true},
+        {"a continuation byte alone", "\x80", false},
+        {"U+0080, the first of two bytes", "\xC2\x80", true},
+        {"U+007F in two bytes", "\xC1\xBF", false},
+        {"U+07FF, the last of two bytes", "\xDF\xBF", true},
+        {"U+0800, the first of three bytes", "\xE0\xA0\x80", true},
+        {"U+07FF in three bytes", "\xE0\x9F\xBF", false},
+        {"a lead byte of three with an odd number", "\xE5\xAD\x97", true},
+        {"U+D7FF, the last before the surrogates", "\xED\x9F\xBF", true},
+        {"U+DFFF, the last surrogate", "\xED\xBF\xBF", false},
+        {"U+E000, the first after the surrogates", "\xEE\x80\x80", true},
+        {"U+FFFF, the last of three bytes", "\xEF\xBF\xBF", true},
+        {"U+10000, the first of four bytes", "\xF0\x90\x80\x80", true},
+        {"U+FFFF in four bytes", "\xF0\x8F\xBF\xBF", false},
+        {"U+40000, a lead byte of four with an odd number", "\xF1\x80\x80\x80", true},
+        {"U+10FFFF, the last code point", "\xF4\x8F\xBF\xBF", true},
+        {"a lead byte beyond U+10FFFF", "\xF5\x80\x80\x80", false},
+        {"a lead byte of five", "\xF8\x88\x80\x80\x80", false},
+    };
+    for (const EdgeCase& c : cases) {
+        const std::string operation = "a" + c.bytes + "b";
+        const std::string file = kHeader + "2024-05-01T12:34:56Z," + operation +
+                                 ",2:15:30,2.2583333333333333,135.5,8130\r\n";
+        const TapeReading expected = c.text ? TapeReading{{{kMay1, operation, 8130}}, {}}
+                                            : TapeReading{{}, {{TapeFault::BadEncoding, 2}}};
+        EXPECT_EQ(ReadTapeCsv(file), expected) << c.name;
     }
 }
 

@@ -172,7 +172,12 @@ TEST(CalculatorPresenter, TheOperatorShowsTheSecondSetOrTheConstant) {
             EXPECT_EQ(f.view.Visible(field), c.secondSet) << field;
         }
         EXPECT_EQ(f.view.Visible("Label4"), !c.secondSet);
-        if (!c.secondSet) {
+        if (c.secondSet) {
+            // The second set takes what the first does: 3, 3 and 8 characters.
+            EXPECT_EQ(f.view.State("Display(3)").maxLength, 3);
+            EXPECT_EQ(f.view.State("Display(4)").maxLength, 3);
+            EXPECT_EQ(f.view.State("Display(5)").maxLength, 8);
+        } else {
             EXPECT_TRUE(f.view.Visible("Display(9)"));
             EXPECT_EQ(f.view.State("Display(9)").place, (Place{725, 1560, 1075, 375}));
             EXPECT_EQ(f.view.State("Display(9)").maxLength, 6);
@@ -254,13 +259,29 @@ TEST(CalculatorPresenter, EveryResultGoesOnTheTapeAndNothingElse) {
           "Command5"});
     f.Do({"Command6", "Display(0)=1", "Command5"});  // asks for an operator
     f.Do({"Command3", "Display(9)=2.5", "Command5"});
-    ASSERT_EQ(f.tape.Entries().size(), 2u);
+    f.Do({"Command6", "Display(0)=1", "Display(2)=30", "Command1", "Display(3)=2", "Command5"});
+    ASSERT_EQ(f.tape.Entries().size(), 3u);
     EXPECT_EQ(f.tape.Entries()[0].operation, "1:30:00 + 0:45:30 = 2:15:30");
     EXPECT_EQ(f.tape.Entries()[0].result, 8130);
     EXPECT_EQ(f.tape.Entries()[0].time, f.file.Now());
     EXPECT_EQ(f.tape.Entries()[1].operation, "1:00:00 x 2.5 = 2:30:00");
+    EXPECT_EQ(f.tape.Entries()[2].operation, "1:00:30 + 2:00:00 = 3:00:30");
     // Written at once.
-    EXPECT_EQ(f.file.Replaces() + f.file.Appends(), 2);
+    EXPECT_EQ(f.file.Replaces() + f.file.Appends(), 3);
+}
+
+// A tape file spoilt while the program runs is found as a result is
+// written, and told of then.
+TEST(CalculatorPresenter, TellsOfATapeFileFoundDamagedAsTheResultIsWritten) {
+    Fixture f;
+    f.Do({"Display(0)=1", "Command1", "Command5"});
+    f.file.SetBytes("damaged\r\n");
+    f.Do({"Command1", "Command5"});
+    const std::vector<RecordedBox> boxes = f.view.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(boxes[0].title, "Tape");
+    EXPECT_NE(boxes[0].text.find("damaged-"), std::string::npos) << boxes[0].text;
 }
 
 // "Copy As h:mm:ss" on the result copies the whole result, with every

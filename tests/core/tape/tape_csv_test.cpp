@@ -72,6 +72,8 @@ TEST(TapeCsv, WritesTheHeaderAndOneRowAnEntry) {
         {"blanks at the ends",
          {kMay1, " x\t", 0},
          "2024-05-01T12:34:56Z,\" x\t\",0:00:00,0,0,0\r\n"},
+        {"a blank first only", {kMay1, " x", 0}, "2024-05-01T12:34:56Z,\" x\",0:00:00,0,0,0\r\n"},
+        {"a blank last only", {kMay1, "x ", 0}, "2024-05-01T12:34:56Z,\"x \",0:00:00,0,0,0\r\n"},
         // A spreadsheet never runs a cell as a formula.
         {"an equals sign", {kMay1, "=1+1", 0}, "2024-05-01T12:34:56Z,'=1+1,0:00:00,0,0,0\r\n"},
         {"a plus sign", {kMay1, "+1", 0}, "2024-05-01T12:34:56Z,'+1,0:00:00,0,0,0\r\n"},
@@ -219,6 +221,9 @@ TEST(ReadTapeCsv, ReadsWhatEditorsAndOtherProgramsMayLeave) {
         {"blanks around the fields", kHeader + rowBlanks, {kEntry}},
         {"numbers written otherwise", kHeader + rowOtherForms, {kEntry}},
         {"the old nine places", kHeader + rowNinePlaces + rowTiny, {kEntry, tiny}},
+        {"hours as far off as still agrees",
+         kHeader + "2024-05-01T12:34:56Z,op,0:00:00,1e-09,0,0\r\n",
+         {{kMay1, "op", 0}}},
         {"two files joined",
          "\xEF\xBB\xBF" + kHeader + kRow + "\xEF\xBB\xBF" + kHeader + kOtherRow,
          {kEntry, kOtherEntry}},
@@ -299,6 +304,13 @@ TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
          {{kOtherEntry}, {{F::Disagreement, 1}}}},
         {"a cut entry first",
          std::string(t) + ",x\r\n" + kOtherRow,
+         {{kOtherEntry}, {{F::WrongFieldCount, 1, 2}}}},
+        // Every digit begins an entry, whatever year it names.
+        {"a cut entry first beginning with 0",
+         "0,x\r\n" + kOtherRow,
+         {{kOtherEntry}, {{F::WrongFieldCount, 1, 2}}}},
+        {"a cut entry first beginning with 9",
+         "9,x\r\n" + kOtherRow,
          {{kOtherEntry}, {{F::WrongFieldCount, 1, 2}}}},
         // Not six fields.
         {"five fields",

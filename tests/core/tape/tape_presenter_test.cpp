@@ -228,11 +228,49 @@ TEST(TapePresenter, DeleteTakesTheSelectedEntriesFromTheTapeAndItsFile) {
     EXPECT_TRUE(f.view->TakeBoxes().empty());
     EXPECT_EQ(f.Rows(), std::vector{f.Line(Entry(3, 240))});
 
-    // Deleting the first row keeps the list at the top.
+    // Deleting the first row keeps the list at the top; the next change
+    // brings the newest entry into view again.
     Fixture top({Entry(0, 60), Entry(1, 60), Entry(2, 60), Entry(3, 60), Entry(4, 60)});
     top.view->Select("TapeList", {0});
     top.presenter->Click("TapeDelete");
     EXPECT_EQ(top.view->State("TapeList").shown, 0);
+    top.book->Add(Entry(5, 60));
+    EXPECT_EQ(top.view->State("TapeList").shown, 4);
+
+    // Of two results in one second, deleting one leaves its twin
+    // unselected.
+    Fixture twins({Entry(0, 60), Entry(1, 60), Entry(1, 60), Entry(2, 60)});
+    twins.view->Select("TapeList", {1});
+    twins.presenter->Click("TapeDelete");
+    EXPECT_EQ(twins.Rows().size(), 3u);
+    EXPECT_TRUE(twins.view->SelectedEntries("TapeList").empty());
+}
+
+// A tape file spoilt while the window is open is found as Clear or Undo
+// writes, and told of then.
+TEST(TapePresenter, ClearAndUndoTellOfAFileFoundDamaged) {
+    const RecordedBox cleared{BoxIcon::Question, "Tape", std::string(messages::kClearTape)};
+    for (const bool undo : {false, true}) {
+        SCOPED_TRACE(undo ? "undo" : "clear");
+        Fixture f({Entry(0, 60), Entry(1, 60)});
+        f.view->AnswerConfirm(true);
+        if (undo) {
+            f.view->Select("TapeList", {0});
+            f.presenter->Click("TapeDelete");
+        }
+        f.file.SetBytes("damaged\r\n");
+        f.presenter->Click(undo ? "TapeUndo" : "TapeClear");
+        std::vector<RecordedBox> boxes = f.view->TakeBoxes();
+        if (!undo) {
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.front(), cleared);
+            boxes.erase(boxes.begin());
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+        EXPECT_EQ(boxes[0].title, "Tape");
+        EXPECT_NE(boxes[0].text.find("damaged-"), std::string::npos) << boxes[0].text;
+    }
 }
 
 // Undo, and Ctrl+Z, bring back what the last Delete or Clear took, once;

@@ -240,6 +240,8 @@ TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     file.SetBytes(TapeCsv(Entries(0, 3)));
     TapeBook book(file, 3);
     EXPECT_FALSE(book.LimitReached());
+    // A file just at the limit is read, not written.
+    EXPECT_EQ(file.Replaces(), 0);
     book.Add(Entry(3, 1));
     EXPECT_TRUE(book.LimitReached());
     EXPECT_EQ(OnFile(file), Entries(2, 2));
@@ -438,6 +440,14 @@ TEST(TapeBook, WhatACrashedWriteLeftIsTakenBack) {
         EXPECT_EQ(file.Files().size(), 1u);
     }
     {
+        // A result given twice in one second comes in twice.
+        MemoryTapeFile file;
+        file.SetBytes(TapeCsv(Entries(0, 2)));
+        file.SetFile(temporary, TapeCsv(std::vector{Entry(0, 1), Entry(1, 1), Entry(1, 1)}));
+        TapeBook book(file);
+        EXPECT_EQ(book.Entries(), (std::vector{Entry(0, 1), Entry(1, 1), Entry(1, 1)}));
+    }
+    {
         // Without the lock nothing beside the tape is touched.
         MemoryTapeFile file;
         file.SetBytes(TapeCsv(Entries(0, 1)));
@@ -446,6 +456,54 @@ TEST(TapeBook, WhatACrashedWriteLeftIsTakenBack) {
         TapeBook book(file);
         EXPECT_EQ(book.Entries(), Entries(0, 1));
         EXPECT_EQ(file.Files().size(), 2u);
+    }
+}
+
+// Deletions that waited beside the tape take each entry they name once,
+// the first of twins, and pass by an entry that has gone since.
+TEST(TapeBook, DeletionsThatWaitedTakeWhatTheyName) {
+    const TapeEntry twin = Entry(1, 1);
+    const std::vector<TapeEntry> tape = {Entry(0, 1), twin, twin, Entry(2, 1)};
+    struct Case {
+        const char* name;
+        std::vector<TapeEntry> removed;
+        std::vector<TapeEntry> left;
+    };
+    const Case cases[] = {
+        {"one of twins", {twin}, {Entry(0, 1), twin, Entry(2, 1)}},
+        {"both twins", {twin, twin}, {Entry(0, 1), Entry(2, 1)}},
+        {"the first and the last", {Entry(0, 1), Entry(2, 1)}, {twin, twin}},
+        {"one that has gone", {Entry(0, 1), Entry(9, 1)}, {twin, twin, Entry(2, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryTapeFile file;
+        file.SetBytes(TapeCsv(tape));
+        file.SetFile(PendingRemovalsName(PendingTapeName(kStart)), TapeCsv(c.removed));
+        TapeBook book(file);
+        EXPECT_EQ(book.Entries(), c.left);
+        EXPECT_EQ(OnFile(file), c.left);
+        EXPECT_TRUE(file.List(kTapePendingPrefix).empty());
+    }
+}
+
+// The box names the first ten damaged lines and counts the rest.
+TEST(TapeBook, TheBoxNamesTenDamagedLinesAtMost) {
+    for (const int bad : {10, 11, 13}) {
+        SCOPED_TRACE(bad);
+        std::string bytes = TapeCsv({});
+        for (int i = 0; i < bad; ++i) bytes += "x\r\n";
+        MemoryTapeFile file;
+        file.SetBytes(bytes);
+        TapeBook book(file);
+        const std::optional<std::string> notice = book.TakeNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->find("line 11: "), std::string::npos) << *notice;
+        EXPECT_EQ(notice->find("line 12: "), std::string::npos) << *notice;
+        const std::string more = "and more lines: " + std::to_string(bad - 10) + "\n";
+        EXPECT_EQ(notice->find(more) != std::string::npos, bad > 10) << *notice;
+        EXPECT_EQ(notice->find("and more lines"),
+                  bad > 10 ? notice->find(more) : std::string::npos);
     }
 }
 

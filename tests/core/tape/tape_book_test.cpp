@@ -120,6 +120,20 @@ TEST(TapeBook, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
     }
 }
 
+// A file that can no longer be read while the program runs goes aside, and
+// this copy's whole tape starts the new one.
+TEST(TapeBook, AFileThatTurnsUnreadableIsKeptAsideAndWrittenAfresh) {
+    MemoryTapeFile file;
+    TapeBook book(file);
+    book.Add(Entry(1, 10));
+    file.SetUnreadable();
+    book.Add(Entry(2, 20));
+    EXPECT_EQ(file.Aside().size(), 1u);
+    EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 10), Entry(2, 20)}));
+    EXPECT_FALSE(book.Unsaved());
+    EXPECT_TRUE(book.TakeNotice());
+}
+
 // Two damaged files found in one second each keep a name of their own.
 TEST(TapeBook, DamageFoundWhileRunningIsKeptAsideToo) {
     MemoryTapeFile file;
@@ -187,6 +201,29 @@ TEST(TapeBook, DamageIsMovedOnlyUnderTheLock) {
     ASSERT_EQ(idle.Aside().size(), 1u);
     EXPECT_EQ(idle.Aside().begin()->second, spoilt);
     EXPECT_EQ(OnFile(idle), Entries(0, 2));
+
+    // So too a file without one good row.
+    MemoryTapeFile bare;
+    bare.SetBytes(TapeCsv({}) + "not,a,row\r\n");
+    bare.HoldLockElsewhere(true);
+    TapeBook empty(bare);
+    bare.HoldLockElsewhere(false);
+    for (int i = 0; i < kTapeMostPolls && bare.Aside().empty(); ++i) empty.Poll();
+    EXPECT_EQ(bare.Aside().size(), 1u);
+    EXPECT_TRUE(empty.TakeNotice());
+
+    // A file spoilt while the program runs waits for the lock too, when
+    // the Tape window reads it again.
+    MemoryTapeFile running;
+    TapeBook reader(running);
+    reader.Add(Entry(1, 1));
+    std::string later = TapeCsv(std::vector{Entry(1, 1)});
+    later += "not,a,row\r\n";
+    running.SetBytes(later);
+    running.HoldLockElsewhere(true);
+    reader.Reload();
+    EXPECT_TRUE(running.Aside().empty());
+    EXPECT_EQ(reader.Entries(), std::vector{Entry(1, 1)});
 }
 
 TEST(TapeBook, TwoCopiesOnOneFileKeepEachOthersEntries) {
@@ -546,6 +583,7 @@ TEST(TapeBook, WithoutAFileTheTapeIsKeptInMemory) {
     EXPECT_EQ(file.Replaces() + file.Appends(), 0);
     EXPECT_TRUE(file.Aside().empty());
     EXPECT_EQ(file.Files().size(), 1u);
+    book.Reload();  // as the Tape window opens
     EXPECT_EQ(book.TakeNotice(), std::nullopt);
 
     MemoryTapeFile nowhere;
@@ -704,6 +742,19 @@ TEST(TapeBook, OpensWhenTheReadingIsDoneOrWhenFirstNeeded) {
         const std::vector<TapeEntry> expected = {Entry(0, 1), Entry(1, 1), Entry(5, 5)};
         EXPECT_EQ(book.Entries(), expected);
         EXPECT_EQ(OnFile(file), expected);
+    }
+    {
+        // Clear and the Tape window's reading open it first too.
+        MemoryTapeFile cleared;
+        cleared.SetBytes(TapeCsv(Entries(0, 2)));
+        TapeBook book(cleared, kTapeLimit, TapeStart::Later);
+        book.Clear();
+        EXPECT_TRUE(book.Opened());
+        EXPECT_TRUE(OnFile(cleared).empty());
+        TapeBook shown(file, kTapeLimit, TapeStart::Later);
+        shown.Reload();
+        EXPECT_TRUE(shown.Opened());
+        EXPECT_EQ(shown.Entries(), OnFile(file));
     }
     {
         // Never read by the end: read then, and what waits is written.

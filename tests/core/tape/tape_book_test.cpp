@@ -408,6 +408,19 @@ TEST(TapeBook, AChangeThatWaitsIsTriedAgainByPoll) {
     EXPECT_LE(polls, kTapeMostPolls);
     EXPECT_EQ(OnFile(file), std::vector{Entry(1, 1)});
     EXPECT_FALSE(book.InUse());
+
+    // The pause doubles at each try that fails: after the first try the
+    // next is one poll away, after the second two.
+    MemoryTapeFile paused;
+    TapeBook waiting(paused);
+    paused.HoldLockElsewhere(true);
+    waiting.Add(Entry(1, 1));  // the first try
+    waiting.Poll();            // the second
+    paused.HoldLockElsewhere(false);
+    waiting.Poll();
+    EXPECT_TRUE(waiting.Unsaved());
+    waiting.Poll();
+    EXPECT_FALSE(waiting.Unsaved());
 }
 
 TEST(TapeBook, PollTakesInWhatAnotherCopyWrote) {
@@ -442,6 +455,20 @@ TEST(TapeBook, AFileThatVanishesIsWrittenAgainWhole) {
     file.SetBytes(std::nullopt);
     book.Add(Entry(3, 3));
     EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 1), Entry(2, 2), Entry(3, 3)}));
+
+    // One entry is written again as well; a tape of none makes no file.
+    MemoryTapeFile one;
+    TapeBook single(one);
+    single.Add(Entry(1, 1));
+    one.SetBytes(std::nullopt);
+    single.Reload();
+    EXPECT_EQ(OnFile(one), std::vector{Entry(1, 1)});
+    MemoryTapeFile none;
+    none.SetBytes(TapeCsv({}));
+    TapeBook empty(none);
+    none.SetBytes(std::nullopt);
+    empty.Reload();
+    EXPECT_FALSE(none.Bytes());
 }
 
 // A write that a crash cut short leaves its temporary beside the tape:
@@ -616,6 +643,20 @@ TEST(TapeBook, AFileInUseIsWaitedFor) {
     const std::vector<TapeEntry> expected = {Entry(0, 1), Entry(1, 1), Entry(5, 5)};
     EXPECT_EQ(book.Entries(), expected);
     EXPECT_EQ(OnFile(file), expected);
+
+    // Once the Tape window has read it, results go at its end again.
+    MemoryTapeFile held;
+    held.SetBytes(TapeCsv(Entries(0, 2)));
+    const std::string heldBytes = *held.Bytes();
+    held.SetKind(MemoryTapeFile::Kind::InUse);
+    TapeBook later(held);
+    held.SetBytes(heldBytes);
+    later.Reload();
+    EXPECT_EQ(later.Entries(), Entries(0, 2));
+    const int appends = held.Appends();
+    later.Add(Entry(5, 5));
+    EXPECT_EQ(held.Appends(), appends + 1);
+    EXPECT_EQ(OnFile(held), expected);
 }
 
 // What the last Delete or Clear took comes back, in its place, once.
@@ -755,6 +796,27 @@ TEST(TapeBook, OpensWhenTheReadingIsDoneOrWhenFirstNeeded) {
         shown.Reload();
         EXPECT_TRUE(shown.Opened());
         EXPECT_EQ(shown.Entries(), OnFile(file));
+    }
+    {
+        // A change that waited is written at the end, and Flush says so.
+        MemoryTapeFile exiting;
+        TapeBook book(exiting);
+        exiting.HoldLockElsewhere(true);
+        book.Add(Entry(1, 1));
+        exiting.HoldLockElsewhere(false);
+        EXPECT_TRUE(book.Flush());
+        EXPECT_EQ(OnFile(exiting), std::vector{Entry(1, 1)});
+        // A damaged file met without the lock is dealt with at the end too.
+        MemoryTapeFile spoilt;
+        std::string bytes = TapeCsv(std::vector{Entry(1, 1)});
+        bytes += "not,a,row\r\n";
+        spoilt.SetBytes(bytes);
+        spoilt.HoldLockElsewhere(true);
+        TapeBook last(spoilt);
+        spoilt.HoldLockElsewhere(false);
+        EXPECT_TRUE(last.Flush());
+        EXPECT_EQ(spoilt.Aside().size(), 1u);
+        EXPECT_EQ(OnFile(spoilt), std::vector{Entry(1, 1)});
     }
     {
         // Never read by the end: read then, and what waits is written.

@@ -386,6 +386,39 @@ TEST(TapeBook, ChangesThatCannotBeWrittenAtExitWaitBesideTheTape) {
     // Nothing waits: nothing is written at exit.
     EXPECT_TRUE(next.Flush());
     EXPECT_TRUE(file.List(kTapePendingPrefix).empty());
+
+    // Flush says whether what waits was kept: a deletion alone is, a
+    // deletion that cannot be written is not, nor anything when every
+    // name of the second is taken.
+    struct Case {
+        const char* name;
+        bool failWrites;
+        bool namesTaken;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a deletion", false, false, true},
+        {"a deletion that cannot be written", true, false, false},
+        {"every name taken", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryTapeFile exiting;
+        exiting.SetBytes(TapeCsv(Entries(0, 2)));
+        TapeBook book(exiting);
+        if (c.namesTaken) {
+            for (int attempt = 1; attempt < 100; ++attempt) {
+                exiting.SetFile(PendingTapeName(kStart, attempt), "taken");
+            }
+        }
+        exiting.HoldLockElsewhere(true);
+        const std::size_t first[] = {0};
+        book.Delete(first);
+        exiting.FailWrites(c.failWrites);
+        EXPECT_EQ(book.Flush(), c.kept);
+        EXPECT_EQ(exiting.List(PendingRemovalsName(PendingTapeName(kStart))).size(),
+                  c.kept ? 1u : 0u);
+    }
 }
 
 // A change that cannot be written is tried again at growing pauses while

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <future>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,12 @@
 #include "core/tape/tape_csv.h"
 
 namespace tempovex {
+
+// Readable failures.
+void PrintTo(const TapeEntry& entry, std::ostream* out) {
+    *out << "{" << entry.TimeText() << ", \"" << entry.operation << "\", " << entry.result << "}";
+}
+
 namespace {
 
 constexpr std::int64_t kStart = 1714564800;  // 2024-05-01T12:00:00Z
@@ -152,6 +159,16 @@ TEST(TapeBook, DamageFoundWhileRunningIsKeptAsideToo) {
     const std::optional<std::string> notice = book.TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("damaged-20240501T120000Z-2"), std::string::npos);
+
+    // The good rows of a spoilt file join this copy's entries in order of
+    // time, results of one second in the order they came.
+    const TapeEntry first{kStart + 3, "first of second 3", 1};
+    const TapeEntry second{kStart + 3, "second of second 3", 1};
+    std::string good = TapeCsv(std::vector{Entry(1, 10), first, second});
+    good += "not,a,row\r\n";
+    file.SetBytes(good);
+    book.Add(Entry(4, 4));
+    EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 10), Entry(2, 20), first, second, Entry(4, 4)}));
 }
 
 TEST(TapeBook, AFileThatCannotBeMovedAsideIsLeftAsItIsAndNothingIsWritten) {
@@ -247,6 +264,12 @@ TEST(TapeBook, TwoCopiesOnOneFileKeepEachOthersEntries) {
     a.Add(Entry(5, 5));
     b.Clear();
     EXPECT_EQ(OnFile(file), std::vector{Entry(5, 5)});
+    // A Clear that empties the file stays: the other copy's next result
+    // starts the new tape alone.
+    b.Reload();
+    b.Clear();
+    a.Add(Entry(6, 6));
+    EXPECT_EQ(OnFile(file), std::vector{Entry(6, 6)});
 }
 
 TEST(TapeBook, AChangeThatCannotBeWrittenWaitsForTheNext) {
@@ -289,6 +312,25 @@ TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     const std::optional<std::string> notice = book.TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("/memory/tempovex/" + archive), std::string::npos) << *notice;
+
+    // A tenth of the limit more goes, so that an archive is not made at
+    // every result.
+    MemoryTapeFile hundred;
+    hundred.SetBytes(TapeCsv(Entries(0, 100)));
+    TapeBook tenth(hundred, 100);
+    tenth.Add(Entry(100, 1));
+    EXPECT_EQ(tenth.Entries(), Entries(11, 90));
+
+    // Two copies that fill the file just to the limit make no archive.
+    MemoryTapeFile shared;
+    shared.SetBytes(TapeCsv(Entries(0, 1)));
+    TapeBook one(shared, 3);
+    TapeBook two(shared, 3);
+    two.Add(Entry(1, 1));
+    one.Add(Entry(2, 1));
+    EXPECT_EQ(OnFile(shared), Entries(0, 3));
+    EXPECT_FALSE(one.LimitReached());
+    EXPECT_EQ(shared.Files().size(), 1u);
 
     // Up to the limit again, results go at the end.
     const int appends = file.Appends();
@@ -354,6 +396,14 @@ TEST(TapeBook, ANewResultIsAddedAtTheFilesEnd) {
     book.Add(Entry(5, 5));
     EXPECT_EQ(file.Replaces(), 2);
     EXPECT_EQ(OnFile(file), (std::vector{Entry(2, 2), Entry(3, 3), Entry(4, 4), Entry(5, 5)}));
+
+    // A result that cannot go at the end waits, and is written later.
+    file.FailWrites(true);
+    book.Add(Entry(6, 6));
+    EXPECT_TRUE(book.Unsaved());
+    file.FailWrites(false);
+    for (int i = 0; i < kTapeMostPolls && book.Unsaved(); ++i) book.Poll();
+    EXPECT_EQ(OnFile(file).back(), Entry(6, 6));
 }
 
 // What cannot be written at exit goes to a file of its own beside the tape,

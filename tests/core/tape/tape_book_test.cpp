@@ -504,6 +504,15 @@ TEST(TapeBook, AChangeThatWaitsIsTriedAgainByPoll) {
     EXPECT_TRUE(waiting.Unsaved());
     waiting.Poll();
     EXPECT_FALSE(waiting.Unsaved());
+    // A write that goes through starts the pauses again from one poll.
+    paused.HoldLockElsewhere(true);
+    waiting.Add(Entry(2, 2));
+    waiting.Poll();
+    paused.HoldLockElsewhere(false);
+    waiting.Poll();
+    EXPECT_TRUE(waiting.Unsaved());
+    waiting.Poll();
+    EXPECT_FALSE(waiting.Unsaved());
 }
 
 TEST(TapeBook, PollTakesInWhatAnotherCopyWrote) {

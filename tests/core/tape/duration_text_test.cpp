@@ -272,6 +272,8 @@ TEST(ReadPaste, FillsTheSetOrPastesAsBeforeOrRefuses) {
 TEST(NotADurationMessage, ShowsThePasteOnOneShortLine) {
     EXPECT_EQ(NotADurationMessage("  one\r\ntwo\tthree\n"), "Not A Duration: one two three");
     EXPECT_EQ(NotADurationMessage("one\ntwo\rthree"), "Not A Duration: one two three");
+    // A line feed and then a carriage return are two line ends.
+    EXPECT_EQ(NotADurationMessage("one\n\rtwo"), "Not A Duration: one  two");
     const std::string fortyOne(41, 'x');
     EXPECT_EQ(NotADurationMessage(fortyOne),
               "Not A Duration: " + std::string(40, 'x') + "\xE2\x80\xA6");

@@ -98,6 +98,13 @@ TEST(FieldValue, ValuesBeyondTheDoubleRangeAreInfinite) {
     EXPECT_EQ(FieldValue("0.0001e99999999999999999999"), kInf);
     EXPECT_EQ(FieldValue("1e-99999999999999999999"), 0.0);
     EXPECT_TRUE(std::isfinite(FieldValue("1.7976931348623157e308")));
+    // Beyond the range or below it by where the first digit stands, not by
+    // the exponent alone.
+    const std::string zeros(400, '0');
+    EXPECT_EQ(FieldValue("1" + zeros + "e-80"), kInf);
+    EXPECT_EQ(FieldValue("-1" + zeros + ".5e-80"), -kInf);
+    EXPECT_EQ(FieldValue("0." + zeros + "1e70"), 0.0);
+    EXPECT_EQ(FieldValue("." + zeros + "25e70"), 0.0);
 }
 
 TEST(Floor, IsTheGreatestWholeNumberNotAbove) {

@@ -177,6 +177,9 @@ TEST(CalculatorPresenter, TheOperatorShowsTheSecondSetOrTheConstant) {
             EXPECT_EQ(f.view.State("Display(3)").maxLength, 3);
             EXPECT_EQ(f.view.State("Display(4)").maxLength, 3);
             EXPECT_EQ(f.view.State("Display(5)").maxLength, 8);
+            // At start the form leaves the constant under Display(4); once a
+            // sign or Clear has been pressed it is hidden.
+            if (!c.steps.empty()) EXPECT_FALSE(f.view.Visible("Display(9)"));
         } else {
             EXPECT_TRUE(f.view.Visible("Display(9)"));
             EXPECT_EQ(f.view.State("Display(9)").place, (Place{725, 1560, 1075, 375}));
@@ -216,6 +219,22 @@ TEST(CalculatorPresenter, TheConstantIsATabStopOnlyAfterTimesOrDivide) {
         EXPECT_EQ(f.view.State("Display(9)").tabStop, c.stop);
         // The fields the user always types into stay stops.
         EXPECT_TRUE(f.view.State("Display(4)").tabStop);
+    }
+}
+
+// Plus and minus start the second set afresh; the first set and the result
+// stay.
+TEST(CalculatorPresenter, PlusAndMinusEmptyTheSecondSet) {
+    for (const char* sign : {"Command1", "Command2"}) {
+        SCOPED_TRACE(sign);
+        Fixture f;
+        f.Do({"Display(0)=1", "Command1", "Display(3)=2", "Command5"});
+        f.Do({"Display(3)=4", "Display(4)=5", "Display(5)=6", sign});
+        EXPECT_EQ(f.view.Text("Display(0)"), "1");
+        for (const char* field : {"Display(3)", "Display(4)", "Display(5)"}) {
+            EXPECT_EQ(f.view.Text(field), "") << field;
+        }
+        EXPECT_EQ(f.Results(), (std::vector<std::string>{"3", "0", "0"}));
     }
 }
 

@@ -271,8 +271,8 @@ TEST(CalculatorPresenter, PassValueSendsTheResultToTheTop) {
     EXPECT_EQ(f.view.Text("Display(8)"), "");
     EXPECT_EQ(f.view.Text("Label2"), "");
     // Each result field goes to its own field of the top row.
-    f.Do({"Display(0)=1", "Display(1)=30", "Command1", "Display(4)=15", "Display(5)=5", "Command5",
-          "Command7"});
+    f.Do({"Command6", "Display(0)=1", "Display(1)=30", "Command1", "Display(4)=15", "Display(5)=5",
+          "Command5", "Command7"});
     EXPECT_EQ((std::vector{f.view.Text("Display(0)"), f.view.Text("Display(1)"),
                            f.view.Text("Display(2)")}),
               (std::vector<std::string>{"1", "45", "5"}));

@@ -450,14 +450,16 @@ TEST(TapeBook, ChangesThatCannotBeWrittenAtExitWaitBesideTheTape) {
         {"a deletion", false, false, true},
         {"a deletion that cannot be written", true, false, false},
         {"every name taken", false, true, false},
+        {"the last name free", false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryTapeFile exiting;
         exiting.SetBytes(TapeCsv(Entries(0, 2)));
         TapeBook book(exiting);
-        if (c.namesTaken) {
-            for (int attempt = 1; attempt < 100; ++attempt) {
+        const bool lastFree = std::string_view(c.name) == "the last name free";
+        if (c.namesTaken || lastFree) {
+            for (int attempt = 1; attempt < (lastFree ? 99 : 100); ++attempt) {
                 exiting.SetFile(PendingTapeName(kStart, attempt), "taken");
             }
         }
@@ -466,8 +468,9 @@ TEST(TapeBook, ChangesThatCannotBeWrittenAtExitWaitBesideTheTape) {
         book.Delete(first);
         exiting.FailWrites(c.failWrites);
         EXPECT_EQ(book.Flush(), c.kept);
-        EXPECT_EQ(exiting.List(PendingRemovalsName(PendingTapeName(kStart))).size(),
-                  c.kept ? 1u : 0u);
+        EXPECT_EQ(
+            exiting.List(PendingRemovalsName(PendingTapeName(kStart, lastFree ? 99 : 1))).size(),
+            c.kept ? 1u : 0u);
     }
 }
 
@@ -735,6 +738,12 @@ TEST(TapeBook, AFileInUseIsWaitedFor) {
     const std::vector<TapeEntry> expected = {Entry(0, 1), Entry(1, 1), Entry(5, 5)};
     EXPECT_EQ(book.Entries(), expected);
     EXPECT_EQ(OnFile(file), expected);
+
+    // Held by another program when the window reads it again: the entries
+    // stay as they were.
+    file.SetKind(MemoryTapeFile::Kind::InUse);
+    book.Reload();
+    EXPECT_EQ(book.Entries(), expected);
 
     // Once the Tape window has read it, results go at its end again.
     MemoryTapeFile held;

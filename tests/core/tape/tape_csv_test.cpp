@@ -246,6 +246,16 @@ std::string Good(const char* seconds) {
     return RowWith("2024-05-01T12:34:56Z", "2:15:30", "2.2583333333333333", "135.5", seconds);
 }
 
+// A negative zero in a hand-edited file is read as zero, never written
+// back as "-0".
+TEST(ReadTapeCsv, ReadsANegativeZeroAsZero) {
+    const TapeReading reading =
+        ReadTapeCsv(kHeader + "2024-05-01T12:34:56Z,op,0:00:00,-0,-0.0,-0\r\n");
+    ASSERT_EQ(reading, (TapeReading{{{kMay1, "op", 0}}, {}}));
+    EXPECT_FALSE(std::signbit(reading.entries[0].result));
+    EXPECT_EQ(TapeCsv(reading.entries), kHeader + "2024-05-01T12:34:56Z,op,0:00:00,0,0,0\r\n");
+}
+
 TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
     const char* t = "2024-05-01T12:34:56Z";
     using F = TapeFault;

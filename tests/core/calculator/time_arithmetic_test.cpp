@@ -186,6 +186,7 @@ TEST(Calculate, RefusesNegativeValuesAndNegativeResults) {
             {{sign, "1", "0", "0", "0", "-2", "0", "1"}, Refused(kNoNegatives)},
             {{sign, "1", "0", "0", "0", "0", "-2", "1"}, Refused(kNoNegatives)},
             // The smallest negative whole values, right at the bound.
+            {{sign, "1", "0", "0", "-1", "0", "0", "1"}, Refused(kNoNegatives)},
             {{sign, "1", "0", "0", "0", "-1", "0", "1"}, Refused(kNoNegatives)},
             {{sign, "1", "0", "0", "0", "0", "-1", "1"}, Refused(kNoNegatives)},
         });
@@ -233,6 +234,10 @@ TEST(Calculate, RefusesValuesBeyondTheDoubleRange) {
         {{"+", "0", "0", "1e308", "0", "0", "1e308", ""}, Refused(kExcessHours)},
         {{"-", "1e305", "0", "0", "0", "0", "0", ""}, Refused(kExcessHours)},
         {{"-", "1e999", "0", "0", "1e999", "0", "0", ""}, Refused(kExcessHours)},
+        // Sets whose totals of seconds leave the double range: no difference
+        // to show, or a negative one, which is kept in view as any other.
+        {{"-", "1e305", "0", "0", "1e305", "0", "0", ""}, Refused(kExcessHours)},
+        {{"-", "1", "0", "0", "1e305", "0", "0", ""}, Outcome::Refusal(kNegativeResult, false)},
         {{"-", "0", "0", "0", "0", "0", "1e999", ""}, Refused(kExcessHours)},
         {{"x", "1", "0", "0", "", "", "", "1e999"}, Refused(kExcessHours)},
         {{"x", "0", "0", "0", "", "", "", "1e999"}, Refused(kExcessHours)},

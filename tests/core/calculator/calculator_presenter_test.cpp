@@ -179,7 +179,9 @@ TEST(CalculatorPresenter, TheOperatorShowsTheSecondSetOrTheConstant) {
             EXPECT_EQ(f.view.State("Display(5)").maxLength, 8);
             // At start the form leaves the constant under Display(4); once a
             // sign or Clear has been pressed it is hidden.
-            if (!c.steps.empty()) EXPECT_FALSE(f.view.Visible("Display(9)"));
+            if (!c.steps.empty()) {
+                EXPECT_FALSE(f.view.Visible("Display(9)"));
+            }
         } else {
             EXPECT_TRUE(f.view.Visible("Display(9)"));
             EXPECT_EQ(f.view.State("Display(9)").place, (Place{725, 1560, 1075, 375}));

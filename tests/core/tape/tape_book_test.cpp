@@ -301,7 +301,7 @@ TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     TapeBook book(file, 3);
     EXPECT_FALSE(book.LimitReached());
     // A file just at the limit is read, not written.
-    EXPECT_EQ(file.Replaces(), 0);
+    EXPECT_EQ(file.Replaces() + file.Appends(), 0);
     book.Add(Entry(3, 1));
     EXPECT_TRUE(book.LimitReached());
     EXPECT_EQ(OnFile(file), Entries(2, 2));
@@ -507,6 +507,17 @@ TEST(TapeBook, AChangeThatWaitsIsTriedAgainByPoll) {
     EXPECT_TRUE(waiting.Unsaved());
     waiting.Poll();
     EXPECT_FALSE(waiting.Unsaved());
+    // A deletion and its undo while the file is held leave nothing to
+    // change, and nothing waits once the file is free.
+    paused.HoldLockElsewhere(true);
+    const std::size_t first[] = {0};
+    waiting.Delete(first);
+    waiting.Undo();
+    EXPECT_TRUE(waiting.Unsaved());
+    paused.HoldLockElsewhere(false);
+    for (int i = 0; i < kTapeMostPolls && waiting.Unsaved(); ++i) waiting.Poll();
+    EXPECT_FALSE(waiting.Unsaved());
+    EXPECT_EQ(OnFile(paused), std::vector{Entry(1, 1)});
     // A write that goes through starts the pauses again from one poll.
     paused.HoldLockElsewhere(true);
     waiting.Add(Entry(2, 2));
@@ -707,6 +718,12 @@ TEST(TapeBook, WithoutAFileTheTapeIsKeptInMemory) {
     EXPECT_EQ(file.Files().size(), 1u);
     book.Reload();  // as the Tape window opens
     EXPECT_EQ(book.TakeNotice(), std::nullopt);
+    MemoryTapeFile folder;
+    folder.SetKind(MemoryTapeFile::Kind::NotAFile);
+    TapeBook fresh(folder);
+    EXPECT_TRUE(fresh.TakeNotice());
+    fresh.Reload();
+    EXPECT_EQ(fresh.TakeNotice(), std::nullopt);
 
     MemoryTapeFile nowhere;
     nowhere.SetNoFolder();

@@ -110,6 +110,12 @@ TEST(Calculate, SubtractsHugeSetsWithoutLosingTheirSmallParts) {
         {{"-", "1e15", "1", "0", "1e15", "0", "1", ""}, R("0", "0", "59")},
         {{"-", "0", "0", "1e18", "1", "0", "1e18", ""}, Outcome::Refusal(kNegativeResult, false)},
         {{"-", "1e15", "0", "0", "1e15", "0", "0.5", ""}, Outcome::Refusal(kNegativeResult, false)},
+        // 3600 times these hours is no double: the seconds given are the
+        // nearest one, 496 seconds below or above the hours.
+        {{"-", "9007199254740991", "0", "0", "0", "0", "3.2425917317067567e+19", ""},
+         R("0", "8", "16")},
+        {{"-", "4503599627370497", "0", "0", "0", "0", "1.621295865853379e+19", ""},
+         Outcome::Refusal(kNegativeResult, false)},
     });
 }
 

@@ -175,7 +175,17 @@ TEST(CalculatorPresenter, TheOperatorShowsTheSecondSetOrTheConstant) {
             EXPECT_EQ(f.view.Visible(field), c.secondSet) << field;
         }
         EXPECT_EQ(f.view.Visible("Label4"), !c.secondSet);
-        if (!c.secondSet) {
+        if (c.secondSet) {
+            // The second set takes what the first does: 3, 3 and 8 characters.
+            EXPECT_EQ(f.view.State("Display(3)").maxLength, 3);
+            EXPECT_EQ(f.view.State("Display(4)").maxLength, 3);
+            EXPECT_EQ(f.view.State("Display(5)").maxLength, 8);
+            // At start the form leaves the constant under Display(4); once a
+            // sign or Clear has been pressed it is hidden.
+            if (!c.steps.empty()) {
+                EXPECT_FALSE(f.view.Visible("Display(9)"));
+            }
+        } else {
             EXPECT_TRUE(f.view.Visible("Display(9)"));
             EXPECT_EQ(f.view.State("Display(9)").place, (Place{725, 1560, 1075, 375}));
             EXPECT_EQ(f.view.State("Display(9)").maxLength, 6);
@@ -217,6 +227,22 @@ TEST(CalculatorPresenter, TheConstantIsATabStopOnlyAfterTimesOrDivide) {
     }
 }
 
+// Plus and minus start the second set afresh; the first set and the result
+// stay.
+TEST(CalculatorPresenter, PlusAndMinusEmptyTheSecondSet) {
+    for (const char* sign : {"Command1", "Command2"}) {
+        SCOPED_TRACE(sign);
+        Fixture f;
+        f.Do({"Display(0)=1", "Command1", "Display(3)=2", "Command5"});
+        f.Do({"Display(3)=4", "Display(4)=5", "Display(5)=6", sign});
+        EXPECT_EQ(f.view.Text("Display(0)"), "1");
+        for (const char* field : {"Display(3)", "Display(4)", "Display(5)"}) {
+            EXPECT_EQ(f.view.Text(field), "") << field;
+        }
+        EXPECT_EQ(f.Results(), (std::vector<std::string>{"3", "0", "0"}));
+    }
+}
+
 TEST(CalculatorPresenter, TheConstantFieldTellsWhatItIsFor) {
     Fixture f;
     f.Do({"Command3"});
@@ -249,6 +275,12 @@ TEST(CalculatorPresenter, PassValueSendsTheResultToTheTop) {
     EXPECT_EQ(f.view.Text("Display(2)"), "3.333333");
     EXPECT_EQ(f.view.Text("Display(8)"), "");
     EXPECT_EQ(f.view.Text("Label2"), "");
+    // Each result field goes to its own field of the top row.
+    f.Do({"Command6", "Display(0)=1", "Display(1)=30", "Command1", "Display(4)=15", "Display(5)=5",
+          "Command5", "Command7"});
+    EXPECT_EQ((std::vector{f.view.Text("Display(0)"), f.view.Text("Display(1)"),
+                           f.view.Text("Display(2)")}),
+              (std::vector<std::string>{"1", "45", "5"}));
 }
 
 TEST(CalculatorPresenter, EveryResultGoesOnTheTapeAndNothingElse) {
@@ -257,13 +289,29 @@ TEST(CalculatorPresenter, EveryResultGoesOnTheTapeAndNothingElse) {
           "Command5"});
     f.Do({"Command6", "Display(0)=1", "Command5"});  // asks for an operator
     f.Do({"Command3", "Display(9)=2.5", "Command5"});
-    ASSERT_EQ(f.tape.Entries().size(), 2u);
+    f.Do({"Command6", "Display(0)=1", "Display(2)=30", "Command1", "Display(3)=2", "Command5"});
+    ASSERT_EQ(f.tape.Entries().size(), 3u);
     EXPECT_EQ(f.tape.Entries()[0].operation, "1:30:00 + 0:45:30 = 2:15:30");
     EXPECT_EQ(f.tape.Entries()[0].result, 8130);
     EXPECT_EQ(f.tape.Entries()[0].time, f.file.Now());
     EXPECT_EQ(f.tape.Entries()[1].operation, "1:00:00 x 2.5 = 2:30:00");
+    EXPECT_EQ(f.tape.Entries()[2].operation, "1:00:30 + 2:00:00 = 3:00:30");
     // Written at once.
-    EXPECT_EQ(f.file.Replaces() + f.file.Appends(), 2);
+    EXPECT_EQ(f.file.Replaces() + f.file.Appends(), 3);
+}
+
+// A tape file spoilt while the program runs is found as a result is
+// written, and told of then.
+TEST(CalculatorPresenter, TellsOfATapeFileFoundDamagedAsTheResultIsWritten) {
+    Fixture f;
+    f.Do({"Display(0)=1", "Command1", "Command5"});
+    f.file.SetBytes("damaged\r\n");
+    f.Do({"Command1", "Command5"});
+    const std::vector<RecordedBox> boxes = f.view.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(boxes[0].title, "Tape");
+    EXPECT_NE(boxes[0].text.find("damaged-"), std::string::npos) << boxes[0].text;
 }
 
 // "Copy As h:mm:ss" on the result copies the whole result, with every

@@ -134,6 +134,12 @@ TEST(Calculate, SubtractsHugeSetsWithoutLosingTheirSmallParts) {
         {{"-", "1e15", "1", "0", "1e15", "0", "1", ""}, R("0", "0", "59")},
         {{"-", "0", "0", "1e18", "1", "0", "1e18", ""}, Outcome::Refusal(kNegativeResult, false)},
         {{"-", "1e15", "0", "0", "1e15", "0", "0.5", ""}, Outcome::Refusal(kNegativeResult, false)},
+        // 3600 times these hours is no double: the seconds given are the
+        // nearest one, 496 seconds below or above the hours.
+        {{"-", "9007199254740991", "0", "0", "0", "0", "3.2425917317067567e+19", ""},
+         R("0", "8", "16")},
+        {{"-", "4503599627370497", "0", "0", "0", "0", "1.621295865853379e+19", ""},
+         Outcome::Refusal(kNegativeResult, false)},
     });
 }
 
@@ -210,6 +216,7 @@ TEST(Calculate, RefusesNegativeValuesAndNegativeResults) {
             {{sign, "1", "0", "0", "0", "-2", "0", "1"}, Refused(kNoNegatives)},
             {{sign, "1", "0", "0", "0", "0", "-2", "1"}, Refused(kNoNegatives)},
             // The smallest negative whole values, right at the bound.
+            {{sign, "1", "0", "0", "-1", "0", "0", "1"}, Refused(kNoNegatives)},
             {{sign, "1", "0", "0", "0", "-1", "0", "1"}, Refused(kNoNegatives)},
             {{sign, "1", "0", "0", "0", "0", "-1", "1"}, Refused(kNoNegatives)},
         });
@@ -257,6 +264,10 @@ TEST(Calculate, RefusesValuesBeyondTheDoubleRange) {
         {{"+", "0", "0", "1e308", "0", "0", "1e308", ""}, Refused(kExcessHours)},
         {{"-", "1e305", "0", "0", "0", "0", "0", ""}, Refused(kExcessHours)},
         {{"-", "1e999", "0", "0", "1e999", "0", "0", ""}, Refused(kExcessHours)},
+        // Sets whose totals of seconds leave the double range: no difference
+        // to show, or a negative one, which is kept in view as any other.
+        {{"-", "1e305", "0", "0", "1e305", "0", "0", ""}, Refused(kExcessHours)},
+        {{"-", "1", "0", "0", "1e305", "0", "0", ""}, Outcome::Refusal(kNegativeResult, false)},
         {{"-", "0", "0", "0", "0", "0", "1e999", ""}, Refused(kExcessHours)},
         {{"x", "1", "0", "0", "", "", "", "1e999"}, Refused(kExcessHours)},
         {{"x", "0", "0", "0", "", "", "", "1e999"}, Refused(kExcessHours)},

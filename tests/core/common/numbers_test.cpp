@@ -57,6 +57,8 @@ TEST(FieldValue, ReadsTheNumberTheTextBeginsWith) {
         {"&o17", ".", 15},
         {"&H19", ".", 25},
         {"&ha", ".", 10},
+        {"&H1A", ".", 26},
+        {"&HFF", ".", 255},
         {"&O18", ".", 1},
         {"&H1.", ".", 1},
         {"00012", ".", 12},
@@ -69,6 +71,7 @@ TEST(FieldValue, ReadsTheNumberTheTextBeginsWith) {
         {"34,2857143", ",", 34.2857143},
         {"1.5", ",", 1.5},
         {"1,5,2", ",", 1.5},
+        {"1,5,e2", ",", 1.5},
         {"1.5,2", ",", 1.5},
         {"1"
          "\xD9\xAB"
@@ -95,6 +98,13 @@ TEST(FieldValue, ValuesBeyondTheDoubleRangeAreInfinite) {
     EXPECT_EQ(FieldValue("0.0001e99999999999999999999"), kInf);
     EXPECT_EQ(FieldValue("1e-99999999999999999999"), 0.0);
     EXPECT_TRUE(std::isfinite(FieldValue("1.7976931348623157e308")));
+    // Beyond the range or below it by where the first digit stands, not by
+    // the exponent alone.
+    const std::string zeros(400, '0');
+    EXPECT_EQ(FieldValue("1" + zeros + "e-80"), kInf);
+    EXPECT_EQ(FieldValue("-1" + zeros + ".5e-80"), -kInf);
+    EXPECT_EQ(FieldValue("0." + zeros + "1e70"), 0.0);
+    EXPECT_EQ(FieldValue("." + zeros + "25e70"), 0.0);
 }
 
 TEST(Floor, IsTheGreatestWholeNumberNotAbove) {
@@ -236,6 +246,37 @@ TEST(CutToLength, KeepsTheFirstCharacters) {
               "a");
     EXPECT_EQ(CutToLength("a\xF0\x9F\x98\x80", 2), "a");
     EXPECT_EQ(CutToLength("a\xF0\x9F\x98\x80", 3), "a\xF0\x9F\x98\x80");
+}
+
+// Each lead byte's length, at the edges where one length gives way to the
+// next; the cut keeps one character and then the next one whole.
+TEST(CutToLength, TakesEachCharacterWhole) {
+    struct CutCase {
+        const char* name;
+        const char* text;
+        std::size_t length;
+        const char* kept;
+    };
+    const CutCase cases[] = {
+        {"two bytes, the last lead",
+         "\xDF\xBF"
+         "a",
+         1, "\xDF\xBF"},
+        {"three bytes, the first lead", "\xE0\xB8\x81\xE0\xB8\x82", 1, "\xE0\xB8\x81"},
+        {"three bytes", "\xE2\x82\xAC\xE2\x82\xAC", 1, "\xE2\x82\xAC"},
+        {"three bytes, the last lead", "\xEF\xBC\xA1\xEF\xBC\xA2", 1, "\xEF\xBC\xA1"},
+        {"four bytes, then one",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         3, "a\xF0\x9F\x98\x80"},
+        {"four bytes, then one more",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         4,
+         "a\xF0\x9F\x98\x80"
+         "b"},
+    };
+    for (const CutCase& c : cases) EXPECT_EQ(CutToLength(c.text, c.length), c.kept) << c.name;
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ TEST(FormsOf, WritesEveryForm) {
         {1e99, ".", {"", "", "2.77777777777778E+95", "1.66666666666667E+97", "1E+99", "1E+99"}},
         // No duration is negative; a non-finite total has no forms.
         {-5, ".", {"", "", "-0.001388889", "-0.083333333", "-5", "-5"}},
+        // Less than a second below zero is no clock either, and rounds away
+        // from zero too.
+        {-0.5, ".", {"", "", "-0.000138889", "-0.008333333", "-1", "-0.5"}},
         {kInf, ".", {}},
         {std::nan(""), ".", {}},
     };

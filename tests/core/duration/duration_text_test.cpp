@@ -43,6 +43,8 @@ TEST(ParseDuration, ReadsClockTexts) {
         {"0:00", ".", "0", "0", "0"},
         {"123:05:07", ".", "123", "5", "7"},
         {"0001:00:00", ".", "1", "0", "0"},
+        // Leading zeros are no significant digits.
+        {"00000000000001:00:00", ".", "1", "0", "0"},
         // The locale's separator or a point; a comma only where the locale
         // writes one, so "1:30:00,25" is no duration in a point locale.
         {"1:30:00,25", ",", "1", "30", "0,25"},
@@ -102,6 +104,8 @@ TEST(ParseDuration, ReadsUnits) {
         {"1 hr 30 mins", ".", "1", "30", "0"},
         {"2 hours 15 minutes 30 seconds", ".", "2", "15", "30"},
         {"1 Hour 1 Minute 1 Second", ".", "1", "1", "1"},
+        {"2 DAYS 3 HOURS", ".", "51", "0", "0"},
+        {"1 Day 1 Hr", ".", "25", "0", "0"},
         {"1.75 Hrs", ".", "1", "45", "0"},
         {"90 Min", ".", "1", "30", "0"},
         {"5400 Sec", ".", "1", "30", "0"},
@@ -140,8 +144,14 @@ TEST(ParseDuration, ReadsUnits) {
         {"1e3s", ".", "0", "16", "40"},
         {"1.5E+3 Sec", ".", "0", "25", "0"},
         {"1E-99999 h", ".", "0", "0", "0"},
+        {"1e-10h", ".", "0", "0", "0.0000004"},
+        {"1e+12h", ".", kRefused},
         {"1E+99 Sec", ".", kRefused},
         {"2e", ".", kRefused},
+        // An e without digits after it is no exponent, and no unit either.
+        {"1eh", ".", kRefused},
+        {"1e-h", ".", kRefused},
+        {"1e+s", ".", kRefused},
         // Limits: below 100,000 hours.
         {"99999h 59m 59.9999999s", ".", "99999", "59", "59.9999999"},
         {"100000h", ".", kRefused},
@@ -149,6 +159,8 @@ TEST(ParseDuration, ReadsUnits) {
         {"99999.99999999999h", ".", kRefused},
         {"4166d 15h", ".", "99999", "0", "0"},
         {"99999999999999999999h", ".", kRefused},
+        {"01234567890123h", ".", kRefused},
+        {"1234567890123s", ".", kRefused},
         // A later number is below its place, as on a clock.
         {"1h 60m", ".", kRefused},
         {"1h 59.5m", ".", "1", "59", "30"},
@@ -259,6 +271,9 @@ TEST(ReadPaste, FillsTheSetOrPastesAsBeforeOrRefuses) {
 
 TEST(NotADurationMessage, ShowsThePasteOnOneShortLine) {
     EXPECT_EQ(NotADurationMessage("  one\r\ntwo\tthree\n"), "Not A Duration: one two three");
+    EXPECT_EQ(NotADurationMessage("one\ntwo\rthree"), "Not A Duration: one two three");
+    // A line feed and then a carriage return are two line ends.
+    EXPECT_EQ(NotADurationMessage("one\n\rtwo"), "Not A Duration: one  two");
     const std::string fortyOne(41, 'x');
     EXPECT_EQ(NotADurationMessage(fortyOne),
               "Not A Duration: " + std::string(40, 'x') + "\xE2\x80\xA6");

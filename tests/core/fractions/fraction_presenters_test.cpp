@@ -2,6 +2,7 @@
 // driven through a recording window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,39 @@ TEST(FractionPresenters, EachResultGoesOnTheTape) {
     EXPECT_EQ(tape.book.Entries()[0].result, 6300);
     EXPECT_EQ(tape.book.Entries()[1].operation, "1:30:00 = 1.5 Hrs");
     EXPECT_EQ(tape.book.Entries()[1].result, 5400);
+}
+
+// A tape file spoilt while the program runs is told of as the next result
+// of either tool is written.
+TEST(FractionPresenters, TellOfATapeFileFoundDamagedAsTheResultIsWritten) {
+    RecordingView converterView(ConverterForm());
+    RecordingView creatorView(CreatorForm());
+    MemoryTape tape;
+    ConverterPresenter converter(converterView, tape.book);
+    CreatorPresenter creator(creatorView, tape.book);
+    converterView.Type("Text1", "1.5");
+    converterView.Tick("Option1", true);
+    creatorView.Type("Text5", "1");
+    creatorView.Tick("Option3", true);
+    const struct {
+        const char* name;
+        RecordingView& view;
+        std::function<void()> result;
+    } tools[] = {
+        {"converter", converterView, [&] { converter.Click("Command9"); }},
+        {"creator", creatorView, [&] { creator.Click("Command11"); }},
+    };
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        tool.result();
+        tape.file.SetBytes("damaged\r\n");
+        tool.result();
+        const std::vector<RecordedBox> boxes = tool.view.TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+        EXPECT_EQ(boxes[0].title, "Tape");
+        EXPECT_NE(boxes[0].text.find("damaged-"), std::string::npos) << boxes[0].text;
+    }
 }
 
 // The converter's result copies as h:mm:ss; the creator's as the duration

@@ -323,6 +323,10 @@ TEST(MailLink, EncodesTheAddressAndAddsTheSubject) {
          "mailto:x@example.org%3Fcc%3Dy@example.org%26bcc%3Dz?subject=Tempovex%20v2%20Feedback"},
         {"J\xC3\xB6rg @example.org",
          "mailto:J%C3%B6rg%20@example.org?subject=Tempovex%20v2%20Feedback"},
+        // The ends of the letters and digits kept, and the characters just
+        // beside them encoded.
+        {"AZaz09/:[`{\x7F\xFF@example.org",
+         "mailto:AZaz09%2F%3A%5B%60%7B%7F%FF@example.org?subject=Tempovex%20v2%20Feedback"},
         {"", "mailto:?subject=Tempovex%20v2%20Feedback"},
     };
     for (const Row& row : rows) EXPECT_EQ(MailLink(row.address), row.link) << row.address;

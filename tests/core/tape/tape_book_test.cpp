@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <future>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,12 @@
 #include "core/tape/tape_csv.h"
 
 namespace tempovex {
+
+// Readable failures.
+void PrintTo(const TapeEntry& entry, std::ostream* out) {
+    *out << "{" << entry.TimeText() << ", \"" << entry.operation << "\", " << entry.result << "}";
+}
+
 namespace {
 
 constexpr std::int64_t kStart = 1714564800;  // 2024-05-01T12:00:00Z
@@ -122,6 +129,20 @@ TEST(TapeBook, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
     }
 }
 
+// A file that can no longer be read while the program runs goes aside, and
+// this copy's whole tape starts the new one.
+TEST(TapeBook, AFileThatTurnsUnreadableIsKeptAsideAndWrittenAfresh) {
+    MemoryTapeFile file;
+    TapeBook book(file);
+    book.Add(Entry(1, 10));
+    file.SetUnreadable();
+    book.Add(Entry(2, 20));
+    EXPECT_EQ(file.Aside().size(), 1u);
+    EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 10), Entry(2, 20)}));
+    EXPECT_FALSE(book.Unsaved());
+    EXPECT_TRUE(book.TakeNotice());
+}
+
 // Two damaged files found in one second each keep a name of their own.
 TEST(TapeBook, DamageFoundWhileRunningIsKeptAsideToo) {
     MemoryTapeFile file;
@@ -140,6 +161,16 @@ TEST(TapeBook, DamageFoundWhileRunningIsKeptAsideToo) {
     const std::optional<std::string> notice = book.TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("damaged-20240501T120000Z-2"), std::string::npos);
+
+    // The good rows of a spoilt file join this copy's entries in order of
+    // time, results of one second in the order they came.
+    const TapeEntry first{kStart + 3, "first of second 3", 1};
+    const TapeEntry second{kStart + 3, "second of second 3", 1};
+    std::string good = TapeCsv(std::vector{Entry(1, 10), first, second});
+    good += "not,a,row\r\n";
+    file.SetBytes(good);
+    book.Add(Entry(4, 4));
+    EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 10), Entry(2, 20), first, second, Entry(4, 4)}));
 }
 
 TEST(TapeBook, AFileThatCannotBeMovedAsideIsLeftAsItIsAndNothingIsWritten) {
@@ -189,6 +220,29 @@ TEST(TapeBook, DamageIsMovedOnlyUnderTheLock) {
     ASSERT_EQ(idle.Aside().size(), 1u);
     EXPECT_EQ(idle.Aside().begin()->second, spoilt);
     EXPECT_EQ(OnFile(idle), Entries(0, 2));
+
+    // So too a file without one good row.
+    MemoryTapeFile bare;
+    bare.SetBytes(TapeCsv({}) + "not,a,row\r\n");
+    bare.HoldLockElsewhere(true);
+    TapeBook empty(bare);
+    bare.HoldLockElsewhere(false);
+    for (int i = 0; i < kTapeMostPolls && bare.Aside().empty(); ++i) empty.Poll();
+    EXPECT_EQ(bare.Aside().size(), 1u);
+    EXPECT_TRUE(empty.TakeNotice());
+
+    // A file spoilt while the program runs waits for the lock too, when
+    // the Tape window reads it again.
+    MemoryTapeFile running;
+    TapeBook reader(running);
+    reader.Add(Entry(1, 1));
+    std::string later = TapeCsv(std::vector{Entry(1, 1)});
+    later += "not,a,row\r\n";
+    running.SetBytes(later);
+    running.HoldLockElsewhere(true);
+    reader.Reload();
+    EXPECT_TRUE(running.Aside().empty());
+    EXPECT_EQ(reader.Entries(), std::vector{Entry(1, 1)});
 }
 
 TEST(TapeBook, TwoCopiesOnOneFileKeepEachOthersEntries) {
@@ -212,6 +266,12 @@ TEST(TapeBook, TwoCopiesOnOneFileKeepEachOthersEntries) {
     a.Add(Entry(5, 5));
     b.Clear();
     EXPECT_EQ(OnFile(file), std::vector{Entry(5, 5)});
+    // A Clear that empties the file stays: the other copy's next result
+    // starts the new tape alone.
+    b.Reload();
+    b.Clear();
+    a.Add(Entry(6, 6));
+    EXPECT_EQ(OnFile(file), std::vector{Entry(6, 6)});
 }
 
 TEST(TapeBook, AChangeThatCannotBeWrittenWaitsForTheNext) {
@@ -242,6 +302,8 @@ TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     file.SetBytes(TapeCsv(Entries(0, 3)));
     TapeBook book(file, 3);
     EXPECT_FALSE(book.LimitReached());
+    // A file just at the limit is read, not written.
+    EXPECT_EQ(file.Replaces() + file.Appends(), 0);
     book.Add(Entry(3, 1));
     EXPECT_TRUE(book.LimitReached());
     EXPECT_EQ(OnFile(file), Entries(2, 2));
@@ -252,6 +314,25 @@ TEST(TapeBook, TheOldestGoToAnArchiveToKeepTheLimit) {
     const std::optional<std::string> notice = book.TakeNotice();
     ASSERT_TRUE(notice);
     EXPECT_NE(notice->find("/memory/tempovex/" + archive), std::string::npos) << *notice;
+
+    // A tenth of the limit more goes, so that an archive is not made at
+    // every result.
+    MemoryTapeFile hundred;
+    hundred.SetBytes(TapeCsv(Entries(0, 100)));
+    TapeBook tenth(hundred, 100);
+    tenth.Add(Entry(100, 1));
+    EXPECT_EQ(tenth.Entries(), Entries(11, 90));
+
+    // Two copies that fill the file just to the limit make no archive.
+    MemoryTapeFile shared;
+    shared.SetBytes(TapeCsv(Entries(0, 1)));
+    TapeBook one(shared, 3);
+    TapeBook two(shared, 3);
+    two.Add(Entry(1, 1));
+    one.Add(Entry(2, 1));
+    EXPECT_EQ(OnFile(shared), Entries(0, 3));
+    EXPECT_FALSE(one.LimitReached());
+    EXPECT_EQ(shared.Files().size(), 1u);
 
     // Up to the limit again, results go at the end.
     const int appends = file.Appends();
@@ -317,6 +398,14 @@ TEST(TapeBook, ANewResultIsAddedAtTheFilesEnd) {
     book.Add(Entry(5, 5));
     EXPECT_EQ(file.Replaces(), 2);
     EXPECT_EQ(OnFile(file), (std::vector{Entry(2, 2), Entry(3, 3), Entry(4, 4), Entry(5, 5)}));
+
+    // A result that cannot go at the end waits, and is written later.
+    file.FailWrites(true);
+    book.Add(Entry(6, 6));
+    EXPECT_TRUE(book.Unsaved());
+    file.FailWrites(false);
+    for (int i = 0; i < kTapeMostPolls && book.Unsaved(); ++i) book.Poll();
+    EXPECT_EQ(OnFile(file).back(), Entry(6, 6));
 }
 
 // What cannot be written at exit goes to a file of its own beside the tape,
@@ -349,6 +438,42 @@ TEST(TapeBook, ChangesThatCannotBeWrittenAtExitWaitBesideTheTape) {
     // Nothing waits: nothing is written at exit.
     EXPECT_TRUE(next.Flush());
     EXPECT_TRUE(file.List(kTapePendingPrefix).empty());
+
+    // Flush says whether what waits was kept: a deletion alone is, a
+    // deletion that cannot be written is not, nor anything when every
+    // name of the second is taken.
+    struct Case {
+        const char* name;
+        bool failWrites;
+        bool namesTaken;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a deletion", false, false, true},
+        {"a deletion that cannot be written", true, false, false},
+        {"every name taken", false, true, false},
+        {"the last name free", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryTapeFile exiting;
+        exiting.SetBytes(TapeCsv(Entries(0, 2)));
+        TapeBook book(exiting);
+        const bool lastFree = std::string_view(c.name) == "the last name free";
+        if (c.namesTaken || lastFree) {
+            for (int attempt = 1; attempt < (lastFree ? 99 : 100); ++attempt) {
+                exiting.SetFile(PendingTapeName(kStart, attempt), "taken");
+            }
+        }
+        exiting.HoldLockElsewhere(true);
+        const std::size_t first[] = {0};
+        book.Delete(first);
+        exiting.FailWrites(c.failWrites);
+        EXPECT_EQ(book.Flush(), c.kept);
+        EXPECT_EQ(
+            exiting.List(PendingRemovalsName(PendingTapeName(kStart, lastFree ? 99 : 1))).size(),
+            c.kept ? 1u : 0u);
+    }
 }
 
 // A change that cannot be written is tried again at growing pauses while
@@ -371,6 +496,39 @@ TEST(TapeBook, AChangeThatWaitsIsTriedAgainByPoll) {
     EXPECT_LE(polls, kTapeMostPolls);
     EXPECT_EQ(OnFile(file), std::vector{Entry(1, 1)});
     EXPECT_FALSE(book.InUse());
+
+    // The pause doubles at each try that fails: after the first try the
+    // next is one poll away, after the second two.
+    MemoryTapeFile paused;
+    TapeBook waiting(paused);
+    paused.HoldLockElsewhere(true);
+    waiting.Add(Entry(1, 1));  // the first try
+    waiting.Poll();            // the second
+    paused.HoldLockElsewhere(false);
+    waiting.Poll();
+    EXPECT_TRUE(waiting.Unsaved());
+    waiting.Poll();
+    EXPECT_FALSE(waiting.Unsaved());
+    // A deletion and its undo while the file is held leave nothing to
+    // change, and nothing waits once the file is free.
+    paused.HoldLockElsewhere(true);
+    const std::size_t first[] = {0};
+    waiting.Delete(first);
+    waiting.Undo();
+    EXPECT_TRUE(waiting.Unsaved());
+    paused.HoldLockElsewhere(false);
+    for (int i = 0; i < kTapeMostPolls && waiting.Unsaved(); ++i) waiting.Poll();
+    EXPECT_FALSE(waiting.Unsaved());
+    EXPECT_EQ(OnFile(paused), std::vector{Entry(1, 1)});
+    // A write that goes through starts the pauses again from one poll.
+    paused.HoldLockElsewhere(true);
+    waiting.Add(Entry(2, 2));
+    waiting.Poll();
+    paused.HoldLockElsewhere(false);
+    waiting.Poll();
+    EXPECT_TRUE(waiting.Unsaved());
+    waiting.Poll();
+    EXPECT_FALSE(waiting.Unsaved());
 }
 
 TEST(TapeBook, PollTakesInWhatAnotherCopyWrote) {
@@ -405,6 +563,20 @@ TEST(TapeBook, AFileThatVanishesIsWrittenAgainWhole) {
     file.SetBytes(std::nullopt);
     book.Add(Entry(3, 3));
     EXPECT_EQ(OnFile(file), (std::vector{Entry(1, 1), Entry(2, 2), Entry(3, 3)}));
+
+    // One entry is written again as well; a tape of none makes no file.
+    MemoryTapeFile one;
+    TapeBook single(one);
+    single.Add(Entry(1, 1));
+    one.SetBytes(std::nullopt);
+    single.Reload();
+    EXPECT_EQ(OnFile(one), std::vector{Entry(1, 1)});
+    MemoryTapeFile none;
+    none.SetBytes(TapeCsv({}));
+    TapeBook empty(none);
+    none.SetBytes(std::nullopt);
+    empty.Reload();
+    EXPECT_FALSE(none.Bytes());
 }
 
 // A write that a crash cut short leaves its temporary beside the tape:
@@ -440,6 +612,14 @@ TEST(TapeBook, WhatACrashedWriteLeftIsTakenBack) {
         EXPECT_EQ(file.Files().size(), 1u);
     }
     {
+        // A result given twice in one second comes in twice.
+        MemoryTapeFile file;
+        file.SetBytes(TapeCsv(Entries(0, 2)));
+        file.SetFile(temporary, TapeCsv(std::vector{Entry(0, 1), Entry(1, 1), Entry(1, 1)}));
+        TapeBook book(file);
+        EXPECT_EQ(book.Entries(), (std::vector{Entry(0, 1), Entry(1, 1), Entry(1, 1)}));
+    }
+    {
         // Without the lock nothing beside the tape is touched.
         MemoryTapeFile file;
         file.SetBytes(TapeCsv(Entries(0, 1)));
@@ -448,6 +628,54 @@ TEST(TapeBook, WhatACrashedWriteLeftIsTakenBack) {
         TapeBook book(file);
         EXPECT_EQ(book.Entries(), Entries(0, 1));
         EXPECT_EQ(file.Files().size(), 2u);
+    }
+}
+
+// Deletions that waited beside the tape take each entry they name once,
+// the first of twins, and pass by an entry that has gone since.
+TEST(TapeBook, DeletionsThatWaitedTakeWhatTheyName) {
+    const TapeEntry twin = Entry(1, 1);
+    const std::vector<TapeEntry> tape = {Entry(0, 1), twin, twin, Entry(2, 1)};
+    struct Case {
+        const char* name;
+        std::vector<TapeEntry> removed;
+        std::vector<TapeEntry> left;
+    };
+    const Case cases[] = {
+        {"one of twins", {twin}, {Entry(0, 1), twin, Entry(2, 1)}},
+        {"both twins", {twin, twin}, {Entry(0, 1), Entry(2, 1)}},
+        {"the first and the last", {Entry(0, 1), Entry(2, 1)}, {twin, twin}},
+        {"one that has gone", {Entry(0, 1), Entry(9, 1)}, {twin, twin, Entry(2, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryTapeFile file;
+        file.SetBytes(TapeCsv(tape));
+        file.SetFile(PendingRemovalsName(PendingTapeName(kStart)), TapeCsv(c.removed));
+        TapeBook book(file);
+        EXPECT_EQ(book.Entries(), c.left);
+        EXPECT_EQ(OnFile(file), c.left);
+        EXPECT_TRUE(file.List(kTapePendingPrefix).empty());
+    }
+}
+
+// The box names the first ten damaged lines and counts the rest.
+TEST(TapeBook, TheBoxNamesTenDamagedLinesAtMost) {
+    for (const int bad : {10, 11, 13}) {
+        SCOPED_TRACE(bad);
+        std::string bytes = TapeCsv({});
+        for (int i = 0; i < bad; ++i) bytes += "x\r\n";
+        MemoryTapeFile file;
+        file.SetBytes(bytes);
+        TapeBook book(file);
+        const std::optional<std::string> notice = book.TakeNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->find("line 11: "), std::string::npos) << *notice;
+        EXPECT_EQ(notice->find("line 12: "), std::string::npos) << *notice;
+        const std::string more = "and more lines: " + std::to_string(bad - 10) + "\n";
+        EXPECT_EQ(notice->find(more) != std::string::npos, bad > 10) << *notice;
+        EXPECT_EQ(notice->find("and more lines"),
+                  bad > 10 ? notice->find(more) : std::string::npos);
     }
 }
 
@@ -490,7 +718,14 @@ TEST(TapeBook, WithoutAFileTheTapeIsKeptInMemory) {
     EXPECT_EQ(file.Replaces() + file.Appends(), 0);
     EXPECT_TRUE(file.Aside().empty());
     EXPECT_EQ(file.Files().size(), 1u);
+    book.Reload();  // as the Tape window opens
     EXPECT_EQ(book.TakeNotice(), std::nullopt);
+    MemoryTapeFile folder;
+    folder.SetKind(MemoryTapeFile::Kind::NotAFile);
+    TapeBook fresh(folder);
+    EXPECT_TRUE(fresh.TakeNotice());
+    fresh.Reload();
+    EXPECT_EQ(fresh.TakeNotice(), std::nullopt);
 
     MemoryTapeFile nowhere;
     nowhere.SetNoFolder();
@@ -522,6 +757,26 @@ TEST(TapeBook, AFileInUseIsWaitedFor) {
     const std::vector<TapeEntry> expected = {Entry(0, 1), Entry(1, 1), Entry(5, 5)};
     EXPECT_EQ(book.Entries(), expected);
     EXPECT_EQ(OnFile(file), expected);
+
+    // Held by another program when the window reads it again: the entries
+    // stay as they were.
+    file.SetKind(MemoryTapeFile::Kind::InUse);
+    book.Reload();
+    EXPECT_EQ(book.Entries(), expected);
+
+    // Once the Tape window has read it, results go at its end again.
+    MemoryTapeFile held;
+    held.SetBytes(TapeCsv(Entries(0, 2)));
+    const std::string heldBytes = *held.Bytes();
+    held.SetKind(MemoryTapeFile::Kind::InUse);
+    TapeBook later(held);
+    held.SetBytes(heldBytes);
+    later.Reload();
+    EXPECT_EQ(later.Entries(), Entries(0, 2));
+    const int appends = held.Appends();
+    later.Add(Entry(5, 5));
+    EXPECT_EQ(held.Appends(), appends + 1);
+    EXPECT_EQ(OnFile(held), expected);
 }
 
 // What the last Delete or Clear took comes back, in its place, once.
@@ -687,6 +942,40 @@ TEST(TapeBook, OpensWhenTheReadingIsDoneOrWhenFirstNeeded) {
         const std::vector<TapeEntry> expected = {Entry(0, 1), Entry(1, 1), Entry(5, 5)};
         EXPECT_EQ(book.Entries(), expected);
         EXPECT_EQ(OnFile(file), expected);
+    }
+    {
+        // Clear and the Tape window's reading open it first too.
+        MemoryTapeFile cleared;
+        cleared.SetBytes(TapeCsv(Entries(0, 2)));
+        TapeBook book(cleared, kTapeLimit, TapeStart::Later);
+        book.Clear();
+        EXPECT_TRUE(book.Opened());
+        EXPECT_TRUE(OnFile(cleared).empty());
+        TapeBook shown(file, kTapeLimit, TapeStart::Later);
+        shown.Reload();
+        EXPECT_TRUE(shown.Opened());
+        EXPECT_EQ(shown.Entries(), OnFile(file));
+    }
+    {
+        // A change that waited is written at the end, and Flush says so.
+        MemoryTapeFile exiting;
+        TapeBook book(exiting);
+        exiting.HoldLockElsewhere(true);
+        book.Add(Entry(1, 1));
+        exiting.HoldLockElsewhere(false);
+        EXPECT_TRUE(book.Flush());
+        EXPECT_EQ(OnFile(exiting), std::vector{Entry(1, 1)});
+        // A damaged file met without the lock is dealt with at the end too.
+        MemoryTapeFile spoilt;
+        std::string bytes = TapeCsv(std::vector{Entry(1, 1)});
+        bytes += "not,a,row\r\n";
+        spoilt.SetBytes(bytes);
+        spoilt.HoldLockElsewhere(true);
+        TapeBook last(spoilt);
+        spoilt.HoldLockElsewhere(false);
+        EXPECT_TRUE(last.Flush());
+        EXPECT_EQ(spoilt.Aside().size(), 1u);
+        EXPECT_EQ(OnFile(spoilt), std::vector{Entry(1, 1)});
     }
     {
         // Never read by the end: read then, and what waits is written.

@@ -72,6 +72,8 @@ TEST(TapeCsv, WritesTheHeaderAndOneRowAnEntry) {
         {"blanks at the ends",
          {kMay1, " x\t", 0},
          "2024-05-01T12:34:56Z,\" x\t\",0:00:00,0,0,0\r\n"},
+        {"a blank first only", {kMay1, " x", 0}, "2024-05-01T12:34:56Z,\" x\",0:00:00,0,0,0\r\n"},
+        {"a blank last only", {kMay1, "x ", 0}, "2024-05-01T12:34:56Z,\"x \",0:00:00,0,0,0\r\n"},
         // A spreadsheet never runs a cell as a formula.
         {"an equals sign", {kMay1, "=1+1", 0}, "2024-05-01T12:34:56Z,'=1+1,0:00:00,0,0,0\r\n"},
         {"a plus sign", {kMay1, "+1", 0}, "2024-05-01T12:34:56Z,'+1,0:00:00,0,0,0\r\n"},
@@ -89,6 +91,10 @@ TEST(TapeCsv, WritesTheHeaderAndOneRowAnEntry) {
         {"not UTF-8",
          {kMay1, std::string("caf\xE9 \0", 6), 0},
          "2024-05-01T12:34:56Z,caf\xEF\xBF\xBD \xEF\xBF\xBD,0:00:00,0,0,0\r\n"},
+        // Each byte of a sequence that is no character is replaced.
+        {"a surrogate",
+         {kMay1, "a\xED\xA0\x80", 0},
+         "2024-05-01T12:34:56Z,a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD,0:00:00,0,0,0\r\n"},
     };
     for (const RowCase& c : cases) {
         const std::vector<TapeEntry> entries = {c.entry};
@@ -215,6 +221,9 @@ TEST(ReadTapeCsv, ReadsWhatEditorsAndOtherProgramsMayLeave) {
         {"blanks around the fields", kHeader + rowBlanks, {kEntry}},
         {"numbers written otherwise", kHeader + rowOtherForms, {kEntry}},
         {"the old nine places", kHeader + rowNinePlaces + rowTiny, {kEntry, tiny}},
+        {"hours as far off as still agrees",
+         kHeader + "2024-05-01T12:34:56Z,op,0:00:00,1e-09,0,0\r\n",
+         {{kMay1, "op", 0}}},
         {"two files joined",
          "\xEF\xBB\xBF" + kHeader + kRow + "\xEF\xBB\xBF" + kHeader + kOtherRow,
          {kEntry, kOtherEntry}},
@@ -235,6 +244,16 @@ std::string RowWith(const char* time, const char* clock, const char* hours, cons
 
 std::string Good(const char* seconds) {
     return RowWith("2024-05-01T12:34:56Z", "2:15:30", "2.2583333333333333", "135.5", seconds);
+}
+
+// A negative zero in a hand-edited file is read as zero, never written
+// back as "-0".
+TEST(ReadTapeCsv, ReadsANegativeZeroAsZero) {
+    const TapeReading reading =
+        ReadTapeCsv(kHeader + "2024-05-01T12:34:56Z,op,0:00:00,-0,-0.0,-0\r\n");
+    ASSERT_EQ(reading, (TapeReading{{{kMay1, "op", 0}}, {}}));
+    EXPECT_FALSE(std::signbit(reading.entries[0].result));
+    EXPECT_EQ(TapeCsv(reading.entries), kHeader + "2024-05-01T12:34:56Z,op,0:00:00,0,0,0\r\n");
 }
 
 TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
@@ -260,6 +279,9 @@ TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
         {"a cut-off character at the end",
          kHeader + kRow + "\xE2\x88",
          {{kEntry}, {{F::BadEncoding, 3}}}},
+        {"a lead byte alone at the end of a line",
+         between("x\xC3\r\n"),
+         {both, {{F::BadEncoding, 3}}}},
         {"UTF-16 with its byte order mark",
          std::string("\xFF\xFET\0i\0m\0e\0", 10),
          {{}, {{F::BadEncoding, 1}}}},
@@ -292,6 +314,13 @@ TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
          {{kOtherEntry}, {{F::Disagreement, 1}}}},
         {"a cut entry first",
          std::string(t) + ",x\r\n" + kOtherRow,
+         {{kOtherEntry}, {{F::WrongFieldCount, 1, 2}}}},
+        // Every digit begins an entry, whatever year it names.
+        {"a cut entry first beginning with 0",
+         "0,x\r\n" + kOtherRow,
+         {{kOtherEntry}, {{F::WrongFieldCount, 1, 2}}}},
+        {"a cut entry first beginning with 9",
+         "9,x\r\n" + kOtherRow,
          {{kOtherEntry}, {{F::WrongFieldCount, 1, 2}}}},
         // Not six fields.
         {"five fields",
@@ -360,6 +389,45 @@ TEST(ReadTapeCsv, ADamagedLineCostsThatLineOnly) {
     };
     for (const DamageCase& c : cases) {
         EXPECT_EQ(ReadTapeCsv(c.file), c.reading) << c.name;
+    }
+}
+
+// The edges of UTF-8, each inside the operation of an otherwise good row:
+// the first and last character of each length, the overlong forms just
+// below them, the surrogates' edges and the last code point.
+TEST(ReadTapeCsv, TakesEveryCharacterOfUtf8AndNothingElse) {
+    struct EdgeCase {
+        const char* name;
+        std::string bytes;
+        bool text;
+    };
+    const EdgeCase cases[] = {
+        {"DEL, the last ASCII", "\x7F", true},
+        {"a continuation byte alone", "\x80", false},
+        {"U+0080, the first of two bytes", "\xC2\x80", true},
+        {"U+007F in two bytes", "\xC1\xBF", false},
+        {"U+07FF, the last of two bytes", "\xDF\xBF", true},
+        {"U+0800, the first of three bytes", "\xE0\xA0\x80", true},
+        {"U+07FF in three bytes", "\xE0\x9F\xBF", false},
+        {"a lead byte of three with an odd number", "\xE5\xAD\x97", true},
+        {"U+D7FF, the last before the surrogates", "\xED\x9F\xBF", true},
+        {"U+DFFF, the last surrogate", "\xED\xBF\xBF", false},
+        {"U+E000, the first after the surrogates", "\xEE\x80\x80", true},
+        {"U+FFFF, the last of three bytes", "\xEF\xBF\xBF", true},
+        {"U+10000, the first of four bytes", "\xF0\x90\x80\x80", true},
+        {"U+FFFF in four bytes", "\xF0\x8F\xBF\xBF", false},
+        {"U+40000, a lead byte of four with an odd number", "\xF1\x80\x80\x80", true},
+        {"U+10FFFF, the last code point", "\xF4\x8F\xBF\xBF", true},
+        {"a lead byte beyond U+10FFFF", "\xF5\x80\x80\x80", false},
+        {"a lead byte of five", "\xF8\x88\x80\x80\x80", false},
+    };
+    for (const EdgeCase& c : cases) {
+        const std::string operation = "a" + c.bytes + "b";
+        const std::string file = kHeader + "2024-05-01T12:34:56Z," + operation +
+                                 ",2:15:30,2.2583333333333333,135.5,8130\r\n";
+        const TapeReading expected = c.text ? TapeReading{{{kMay1, operation, 8130}}, {}}
+                                            : TapeReading{{}, {{TapeFault::BadEncoding, 2}}};
+        EXPECT_EQ(ReadTapeCsv(file), expected) << c.name;
     }
 }
 

@@ -117,6 +117,73 @@ TEST(TapePresenter, AnEntryThatComesShowsAtOnceAndTheSelectionStays) {
     ASSERT_EQ(f.Rows().size(), 6u);
     EXPECT_EQ(f.Rows().front(), f.Line({kStart - 10, "other copy", 30}));
     EXPECT_EQ(f.view->SelectedEntries("TapeList"), (std::vector{1, 3}));
+    // Each new entry in turn is brought into view.
+    EXPECT_EQ(f.view->State("TapeList").shown, 5);
+    f.book->Add(Entry(5, 1));
+    EXPECT_EQ(f.view->State("TapeList").shown, 6);
+}
+
+// The selection is found again entry by entry when another copy's change
+// comes in: neighbours and twins (two results in one second) stay selected,
+// and an entry that has gone is passed by.
+TEST(TapePresenter, TheSelectedEntriesStaySelectedThroughAnotherCopysChange) {
+    struct Case {
+        const char* name;
+        std::vector<int> selected;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {"the first", {0}, {0}},
+        {"neighbours", {0, 1}, {0, 1}},
+        {"twins", {1, 2}, {1, 2}},
+        {"all four", {0, 1, 2, 3}, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f({Entry(0, 60), Entry(1, 60), Entry(1, 60), Entry(2, 60)});
+        f.view->Select("TapeList", c.selected);
+        TapeBook other(f.file);
+        other.Add(Entry(3, 1));
+        f.book->Add(Entry(4, 1));
+        ASSERT_EQ(f.Rows().size(), 6u);
+        EXPECT_EQ(f.view->SelectedEntries("TapeList"), c.after);
+    }
+
+    Fixture f({Entry(0, 60), Entry(1, 60), Entry(2, 60)});
+    f.view->Select("TapeList", {2});
+    TapeBook other(f.file);
+    other.Clear();
+    f.book->Add(Entry(4, 1));
+    EXPECT_EQ(f.Rows(), std::vector{f.Line(Entry(4, 1))});
+    EXPECT_TRUE(f.view->SelectedEntries("TapeList").empty());
+}
+
+// A write that waited and then goes through changes no row: none is
+// written again.
+TEST(TapePresenter, AWriteThatWaitedRewritesNoRow) {
+    Fixture f({Entry(0, 60), Entry(1, 60)});
+    f.file.HoldLockElsewhere(true);
+    f.book->Add(Entry(2, 60));
+    ASSERT_TRUE(f.book->Unsaved());
+    const std::size_t asked = f.view->State("TapeList").rowsAsked;
+    f.file.HoldLockElsewhere(false);
+    for (int i = 0; i < kTapeMostPolls && f.book->Unsaved(); ++i) f.book->Poll();
+    ASSERT_FALSE(f.book->Unsaved());
+    EXPECT_EQ(f.view->State("TapeList").rowsAsked, asked);
+    EXPECT_EQ(f.Rows().size(), 3u);
+    EXPECT_FALSE(f.view->Visible("TapeNotice"));
+}
+
+// Opening the window takes in what another running copy wrote since.
+TEST(TapePresenter, OpeningTakesInAnotherCopysEntries) {
+    MemoryTapeFile file;
+    TapeBook mine(file);
+    TapeBook other(file);
+    other.Add(Entry(0, 60));
+    RecordingView view(TapeForm());
+    TapePresenter presenter(view, mine);
+    presenter.Load();
+    EXPECT_EQ(view.State("TapeList").entries.size(), 1u);
 }
 
 TEST(TapePresenter, CopyPutsTheSelectedEntriesOrAllOneALine) {
@@ -170,6 +237,50 @@ TEST(TapePresenter, DeleteTakesTheSelectedEntriesFromTheTapeAndItsFile) {
     f.presenter->Click("TapeDelete");
     EXPECT_TRUE(f.view->TakeBoxes().empty());
     EXPECT_EQ(f.Rows(), std::vector{f.Line(Entry(3, 240))});
+
+    // Deleting the first row keeps the list at the top; the next change
+    // brings the newest entry into view again.
+    Fixture top({Entry(0, 60), Entry(1, 60), Entry(2, 60), Entry(3, 60), Entry(4, 60)});
+    top.view->Select("TapeList", {0});
+    top.presenter->Click("TapeDelete");
+    EXPECT_EQ(top.view->State("TapeList").shown, 0);
+    top.book->Add(Entry(5, 60));
+    EXPECT_EQ(top.view->State("TapeList").shown, 4);
+
+    // Of two results in one second, deleting one leaves its twin
+    // unselected.
+    Fixture twins({Entry(0, 60), Entry(1, 60), Entry(1, 60), Entry(2, 60)});
+    twins.view->Select("TapeList", {1});
+    twins.presenter->Click("TapeDelete");
+    EXPECT_EQ(twins.Rows().size(), 3u);
+    EXPECT_TRUE(twins.view->SelectedEntries("TapeList").empty());
+}
+
+// A tape file spoilt while the window is open is found as Clear or Undo
+// writes, and told of then.
+TEST(TapePresenter, ClearAndUndoTellOfAFileFoundDamaged) {
+    const RecordedBox cleared{BoxIcon::Question, "Tape", std::string(messages::kClearTape)};
+    for (const bool undo : {false, true}) {
+        SCOPED_TRACE(undo ? "undo" : "clear");
+        Fixture f({Entry(0, 60), Entry(1, 60)});
+        f.view->AnswerConfirm(true);
+        if (undo) {
+            f.view->Select("TapeList", {0});
+            f.presenter->Click("TapeDelete");
+        }
+        f.file.SetBytes("damaged\r\n");
+        f.presenter->Click(undo ? "TapeUndo" : "TapeClear");
+        std::vector<RecordedBox> boxes = f.view->TakeBoxes();
+        if (!undo) {
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.front(), cleared);
+            boxes.erase(boxes.begin());
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+        EXPECT_EQ(boxes[0].title, "Tape");
+        EXPECT_NE(boxes[0].text.find("damaged-"), std::string::npos) << boxes[0].text;
+    }
 }
 
 // Undo, and Ctrl+Z, bring back what the last Delete or Clear took, once;
@@ -211,6 +322,7 @@ TEST(TapePresenter, ClearAsksFirst) {
     EXPECT_TRUE(f.Rows().empty());
     EXPECT_TRUE(OnFile(f.file).empty());
     EXPECT_EQ(f.view->Text("TapeAverage"), "Average: no entries");
+    EXPECT_EQ(f.view->State("TapeAverage").spoken, "Average: no entries");
 
     // Nothing to clear: no question, a beep.
     f.presenter->Click("TapeClear");
@@ -258,6 +370,13 @@ TEST(TapePresenter, SaveAsWritesTheWholeTapeWhereTheUserChose) {
     f.view->AnswerSavePath("/home/user.d/week");
     f.presenter->Click("TapeSave");
     EXPECT_TRUE(f.file.Saved().contains("/home/user.d/week.csv"));
+    f.view->AnswerSavePath("/home/user./week");
+    f.presenter->Click("TapeSave");
+    EXPECT_TRUE(f.file.Saved().contains("/home/user./week.csv"));
+    // A name that begins with its point has it.
+    f.view->AnswerSavePath("/home/user/.week");
+    f.presenter->Click("TapeSave");
+    EXPECT_TRUE(f.file.Saved().contains("/home/user/.week"));
 
     f.view->AnswerSavePath("/home/user/week.csv");
     f.file.FailWrites(true);
@@ -296,6 +415,16 @@ TEST(TapePresenter, TheNoticeSaysWhenTheOldestWentOrNothingWasSaved) {
     f.view->AnswerConfirm(true);
     f.presenter->Click("TapeClear");
     EXPECT_FALSE(f.view->Visible("TapeNotice"));
+
+    MemoryTapeFile nowhere;
+    nowhere.SetNoFolder();
+    TapeBook inMemory(nowhere);
+    RecordingView view(TapeForm());
+    TapePresenter presenter(view, inMemory);
+    presenter.Load();
+    EXPECT_TRUE(view.Visible("TapeNotice"));
+    EXPECT_EQ(view.Text("TapeNotice"),
+              "The Tape is kept in memory only: nothing is saved while the program runs.");
 }
 
 // The box about a file that could not be read comes once, as the window
@@ -361,6 +490,15 @@ TEST(TapePresenter, StopsListeningOnceGone) {
     }
     book.Add(Entry(0, 1));  // no window left to tell
     EXPECT_EQ(book.Entries().size(), 1u);
+
+    // The list lets go of the rows of a presenter that has gone.
+    RecordingView view(TapeForm());
+    {
+        TapePresenter presenter(view, book);
+        presenter.Load();
+        ASSERT_EQ(view.State("TapeList").entries.size(), 1u);
+    }
+    EXPECT_TRUE(view.State("TapeList").entries.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -272,6 +273,67 @@ TEST(Tape, TotalsAndAveragesTheResults) {
     EXPECT_EQ(tape.Average(), 2730.5 / 2);
     tape.Clear();
     EXPECT_EQ(tape.Average(), std::nullopt);
+    EXPECT_EQ(tape.Total(), 0);
+}
+
+// Edits counts the changes that are more than entries at the end, which a
+// list showing the tape must write again whole.
+TEST(Tape, CountsTheEditsThatAreNotAtTheEnd) {
+    TapeEntry alsoTwo = Entry(2);
+    alsoTwo.operation = "also 2";
+    TapeEntry stillTwo = Entry(2);
+    stillTwo.operation = "still 2";
+    struct Case {
+        const char* name;
+        std::function<void(Tape&)> change;
+        bool edit;
+    };
+    const Case cases[] = {
+        {"a newer entry", [](Tape& t) { t.Add(Entry(3)); }, false},
+        {"one of the last second", [&](Tape& t) { t.Add(alsoTwo); }, false},
+        {"an older one", [](Tape& t) { t.Add(Entry(1)); }, true},
+        {"newer ones at once",
+         [](Tape& t) {
+             t.Add(std::vector{Entry(4), Entry(3)});
+         },
+         false},
+        {"ones of the last second at once",
+         [&](Tape& t) {
+             t.Add(std::vector{alsoTwo, stillTwo});
+         },
+         false},
+        {"an older one among them",
+         [](Tape& t) {
+             t.Add(std::vector{Entry(4), Entry(1)});
+         },
+         true},
+        {"a deletion", [](Tape& t) { t.Delete(std::vector<std::size_t>{0}); }, true},
+        {"a deletion of nothing", [](Tape& t) { t.Delete(std::vector<std::size_t>{7}); }, false},
+        {"a clear", [](Tape& t) { t.Clear(); }, true},
+        {"the same entries loaded",
+         [](Tape& t) {
+             t.Load({Entry(0), Entry(2)});
+         },
+         false},
+        {"other entries loaded", [](Tape& t) { t.Load({Entry(0)}); }, true},
+    };
+    for (const Case& c : cases) {
+        Tape tape;
+        tape.Load({Entry(0), Entry(2)});
+        const std::uint64_t before = tape.Edits();
+        c.change(tape);
+        EXPECT_EQ(tape.Edits() != before, c.edit) << c.name;
+    }
+    Tape empty;
+    empty.Clear();
+    empty.Add(std::vector{Entry(1)});
+    EXPECT_EQ(empty.Edits(), 0u);
+
+    // Entries of one second brought at once keep their order.
+    Tape tape;
+    tape.Load({Entry(0)});
+    tape.Add(std::vector{alsoTwo, stillTwo});
+    EXPECT_EQ(tape.Entries(), (std::vector{Entry(0), alsoTwo, stillTwo}));
 }
 
 }  // namespace

@@ -303,15 +303,24 @@ TEST(CalculatorPresenter, EveryResultGoesOnTheTapeAndNothingElse) {
 // A tape file spoilt while the program runs is found as a result is
 // written, and told of then.
 TEST(CalculatorPresenter, TellsOfATapeFileFoundDamagedAsTheResultIsWritten) {
+    // Main tells the book's notices; here a listener stands in for it.
+    struct Teller : TapeListener {
+        std::vector<std::string> told;
+        void TapeChanged() override {}
+        bool TellNotice(std::string_view notice) override {
+            told.emplace_back(notice);
+            return true;
+        }
+    } teller;
     Fixture f;
+    f.tape.Listen(teller);
     f.Do({"Display(0)=1", "Command1", "Command5"});
     f.file.SetBytes("damaged\r\n");
     f.Do({"Command1", "Command5"});
-    const std::vector<RecordedBox> boxes = f.view.TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
-    EXPECT_EQ(boxes[0].title, "Tape");
-    EXPECT_NE(boxes[0].text.find("damaged-"), std::string::npos) << boxes[0].text;
+    f.tape.Forget(teller);
+    ASSERT_EQ(teller.told.size(), 1u);
+    EXPECT_NE(teller.told[0].find("damaged-"), std::string::npos) << teller.told[0];
+    EXPECT_TRUE(f.view.TakeBoxes().empty());
 }
 
 // "Copy As h:mm:ss" on the result copies the whole result, with every

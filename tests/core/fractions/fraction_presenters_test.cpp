@@ -203,17 +203,27 @@ TEST(FractionPresenters, TellOfATapeFileFoundDamagedAsTheResultIsWritten) {
         {"converter", converterView, [&] { converter.Click("Command9"); }},
         {"creator", creatorView, [&] { creator.Click("Command11"); }},
     };
+    // Main tells the book's notices; here a listener stands in for it.
+    struct Teller : TapeListener {
+        std::vector<std::string> told;
+        void TapeChanged() override {}
+        bool TellNotice(std::string_view notice) override {
+            told.emplace_back(notice);
+            return true;
+        }
+    } teller;
+    tape.book.Listen(teller);
     for (const auto& tool : tools) {
         SCOPED_TRACE(tool.name);
         tool.result();
         tape.file.SetBytes("damaged\r\n");
         tool.result();
-        const std::vector<RecordedBox> boxes = tool.view.TakeBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
-        EXPECT_EQ(boxes[0].title, "Tape");
-        EXPECT_NE(boxes[0].text.find("damaged-"), std::string::npos) << boxes[0].text;
+        ASSERT_EQ(teller.told.size(), 1u);
+        EXPECT_NE(teller.told[0].find("damaged-"), std::string::npos) << teller.told[0];
+        teller.told.clear();
+        EXPECT_TRUE(tool.view.TakeBoxes().empty());
     }
+    tape.book.Forget(teller);
 }
 
 // The converter's result copies as h:mm:ss; the creator's as the duration

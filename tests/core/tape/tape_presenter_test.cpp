@@ -259,7 +259,7 @@ TEST(TapePresenter, DeleteTakesTheSelectedEntriesFromTheTapeAndItsFile) {
 // A tape file spoilt while the window is open is found as Clear or Undo
 // writes, and told of then.
 TEST(TapePresenter, ClearAndUndoTellOfAFileFoundDamaged) {
-    const RecordedBox cleared{BoxIcon::Question, "Tape", std::string(messages::kClearTape)};
+    const RecordedBox cleared{BoxIcon::Question, "Tape", std::string(Text(TextId::ClearTape))};
     for (const bool undo : {false, true}) {
         SCOPED_TRACE(undo ? "undo" : "clear");
         Fixture f({Entry(0, 60), Entry(1, 60)});

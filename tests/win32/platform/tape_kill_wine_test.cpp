@@ -187,9 +187,17 @@ int Parent() {
     int ended = 0;
     int leftBehind = 0;
     for (int run = 1; run <= kKills; ++run) {
-        const Killed killed = StartAndKill(run, killTimes.Next());
+        // A loaded machine may refuse a new process for a moment: that is
+        // not what the loop checks, so a start is tried a few times.
+        const double share = killTimes.Next();
+        Killed killed = StartAndKill(run, share);
+        for (int attempt = 1; !killed.started && attempt < 5; ++attempt) {
+            Sleep(250);
+            killed = StartAndKill(run, share);
+        }
         if (!killed.started) {
-            std::fprintf(stderr, "run %d: the child did not start\n", run);
+            std::fprintf(stderr, "run %d: the child did not start (error %lu)\n", run,
+                         GetLastError());
             return 1;
         }
         ended += killed.ended ? 1 : 0;

@@ -165,14 +165,16 @@ TimeSet ReadSet(const SetTexts& texts, std::string_view decimalSeparator) {
             FieldValue(texts.seconds, decimalSeparator)};
 }
 
-}  // namespace
+// What a calculation worked out: its total of seconds and its second
+// operand (the second set's duration, or the constant).
+struct Worked {
+    double total = 0;
+    double operand = 0;
+};
+using Working = std::variant<Worked, Refusal>;
 
-CalculationOutcome Calculate(const CalculatorInput& input, std::string_view decimalSeparator) {
-    const Operator op = input.op;
-    const TimeSet first = ReadSet(input.first, decimalSeparator);
-    const TimeSet second = ReadSet(input.second, decimalSeparator);
-    const bool additive = op == Operator::Add || op == Operator::Subtract;
-
+// The refusals of what the sets hold, whatever the operator.
+std::optional<Refusal> RefusedSets(const TimeSet& first, const TimeSet& second, bool additive) {
     if (!IsWhole(first.hours) || !IsWhole(second.hours) || !IsWhole(first.minutes) ||
         (additive && !IsWhole(second.minutes))) {
         return Refuse(kNoFractions, true);
@@ -181,46 +183,65 @@ CalculationOutcome Calculate(const CalculatorInput& input, std::string_view deci
         first.seconds < 0 || second.seconds < 0) {
         return Refuse(kNoNegatives, true);
     }
+    return std::nullopt;
+}
+
+Working Added(const TimeSet& first, const TimeSet& second) {
+    const std::optional<std::int32_t> whole = WholeSecondsOfSum(first, second);
+    if (!whole) return Excess();
+    return Worked{static_cast<double>(*whole) + (first.seconds + second.seconds),
+                  second.TotalSeconds()};
+}
+
+Working Subtracted(const TimeSet& first, const TimeSet& second) {
+    const double a = first.TotalSeconds();
+    const double b = second.TotalSeconds();
+    if (std::isfinite(a) && std::isfinite(b)) {
+        const std::optional<double> difference = Difference(first, second);
+        if (!difference) return Refuse(kNegativeResult, false);
+        return Worked{*difference, b};
+    }
+    if (a < b) return Refuse(kNegativeResult, false);
+    return Worked{a - b, b};
+}
+
+// "x" and "/": the first set by or through the constant.
+Working Scaled(Operator op, const TimeSet& first, std::string_view constant,
+               std::string_view decimalSeparator) {
+    const double k = FieldValue(constant, decimalSeparator);
+    // The h:m:s fields cannot show a negative total truthfully, and every
+    // other way to one is refused as well.
+    if (k < 0) return Refuse(kNoNegatives, true);
+    if (op == Operator::Divide && k == 0) return Refuse(kDivideByZero, true);
+    if (!std::isfinite(k)) return Excess();
+    const double product = first.TotalSeconds();
+    return Worked{op == Operator::Multiply ? product * k : product / k, k};
+}
+
+}  // namespace
+
+CalculationOutcome Calculate(const CalculatorInput& input, std::string_view decimalSeparator) {
+    const Operator op = input.op;
+    const TimeSet first = ReadSet(input.first, decimalSeparator);
+    const TimeSet second = ReadSet(input.second, decimalSeparator);
+    const bool additive = op == Operator::Add || op == Operator::Subtract;
+
+    if (std::optional<Refusal> refused = RefusedSets(first, second, additive)) return *refused;
     if (op == Operator::None) return OperatorRequest{};
     if (op == Operator::Asked) return NoEffect{};
 
     // A field beyond the double range (such as "1e999") has no total to show.
     if (!first.IsFinite() || !second.IsFinite()) return Excess();
 
-    double total = 0;
-    // The second operand: the second set's duration, or the constant.
-    double operand = 0;
-    if (op == Operator::Add) {
-        operand = second.TotalSeconds();
-        const std::optional<std::int32_t> whole = WholeSecondsOfSum(first, second);
-        if (!whole) return Excess();
-        total = static_cast<double>(*whole) + (first.seconds + second.seconds);
-    } else if (op == Operator::Subtract) {
-        const double a = first.TotalSeconds();
-        const double b = second.TotalSeconds();
-        operand = b;
-        if (std::isfinite(a) && std::isfinite(b)) {
-            const std::optional<double> difference = Difference(first, second);
-            if (!difference) return Refuse(kNegativeResult, false);
-            total = *difference;
-        } else {
-            if (a < b) return Refuse(kNegativeResult, false);
-            total = a - b;
-        }
-    } else {
-        const double k = FieldValue(input.constant, decimalSeparator);
-        // The h:m:s fields cannot show a negative total truthfully, and every
-        // other way to one is refused as well.
-        if (k < 0) return Refuse(kNoNegatives, true);
-        if (op == Operator::Divide && k == 0) return Refuse(kDivideByZero, true);
-        if (!std::isfinite(k)) return Excess();
-        const double product = first.TotalSeconds();
-        total = op == Operator::Multiply ? product * k : product / k;
-        operand = k;
-    }
-    if (!std::isfinite(total)) return Excess();
+    const Working working = op == Operator::Add ? Added(first, second)
+                            : op == Operator::Subtract
+                                ? Subtracted(first, second)
+                                : Scaled(op, first, input.constant, decimalSeparator);
+    if (const auto* refusal = std::get_if<Refusal>(&working)) return *refusal;
+    const Worked worked = std::get<Worked>(working);
+    if (!std::isfinite(worked.total)) return Excess();
 
-    const SplitTime split = SplitTotalSeconds(total);
+    const SplitTime split = SplitTotalSeconds(worked.total);
     // Checked under every operator: the three-character hours field could
     // not show more, so a longer result would be shown wrong.
     if (split.hours > kHoursLimit || !std::isfinite(split.seconds)) return Excess();
@@ -229,8 +250,8 @@ CalculationOutcome Calculate(const CalculatorInput& input, std::string_view deci
                              .seconds = NumberText(split.seconds, decimalSeparator),
                              .op = op,
                              .firstSeconds = first.TotalSeconds(),
-                             .second = operand,
-                             .totalSeconds = total};
+                             .second = worked.operand,
+                             .totalSeconds = worked.total};
 }
 
 SetTexts ResultFields(const CalculationResult& result) {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 #include "core/dates/date_form.h"
 #include "core/dates/day_of_week.h"
 
@@ -43,7 +44,7 @@ void DatePresenter::Change(std::string_view control) {
 void DatePresenter::Load() {
     View& v = view();
     v.SetEntries(kDay, kDayEntries);
-    v.SetEntries(kMonth, kMonthEntries);
+    v.SetEntries(kMonth, MonthEntries());
     v.SetCurrentEntry(kDay, 0);
     v.SetCurrentEntry(kMonth, 0);
     v.SetChecked(kDisplayCalendar, true);
@@ -53,8 +54,10 @@ void DatePresenter::Load() {
 
 void DatePresenter::SetLight(std::string_view light, bool on) {
     view().SetLight(light, on);
-    const std::string name = light == kTheoretical ? "Theoretical" : "Factual";
-    view().SetSpokenName(light, name + (on ? ": on" : ": off"));
+    const TextId name = light == kTheoretical
+                            ? (on ? TextId::DateTheoreticalOn : TextId::DateTheoreticalOff)
+                            : (on ? TextId::DateFactualOn : TextId::DateFactualOff);
+    view().SetSpokenName(light, Text(name));
 }
 
 void DatePresenter::EraseDisplay() {
@@ -129,7 +132,8 @@ void DatePresenter::ShowAnswer(const DateAnswer& answer) {
         v.SetText(kYearLabel, answer.grid->yearLabel);
     }
     // The day and which light went on, heard once everything is in view.
-    v.Announce(answer.dayName + (theoretical ? ", theoretical" : ", factual"));
+    v.Announce(Format(theoretical ? TextId::DateTheoreticalAnnounced : TextId::DateFactualAnnounced,
+                      {answer.dayName}));
 }
 
 void DatePresenter::ClearClick() {

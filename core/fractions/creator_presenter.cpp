@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/common/texts.h"
 #include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
 
@@ -16,9 +17,10 @@ constexpr std::array<std::string_view, 3> kSet = {"Text5", "Text6", "Text7"};
 
 // "Result 1.5 hours": the result in the unit it was made in.
 std::string SpokenFraction(std::string_view result, CreatorUnit unit) {
-    return "Result " + SpokenCount(result, unit == CreatorUnit::Hours     ? "hour"
-                                           : unit == CreatorUnit::Minutes ? "minute"
-                                                                          : "second");
+    return Format(TextId::ResultSpoken,
+                  {SpokenCount(result, unit == CreatorUnit::Hours     ? SpokenUnit::Hour
+                                       : unit == CreatorUnit::Minutes ? SpokenUnit::Minute
+                                                                      : SpokenUnit::Second)});
 }
 
 }  // namespace

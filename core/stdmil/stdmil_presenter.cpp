@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "core/common/texts.h"
 #include "core/stdmil/stdmil_rules.h"
 
 namespace tempovex {
@@ -30,7 +31,7 @@ void StdMilPresenter::Command1Click() {
     const std::string& military = std::get<TimeResult>(outcome).text;
     v.SetText("Text3", military);
     // As the window shows it: the digits beside their "Hours".
-    v.Announce("Result " + military + " Hours");
+    v.Announce(Format(TextId::StdMilMilitaryAnnounced, {military}));
 }
 
 void StdMilPresenter::Command2Click() {
@@ -47,7 +48,7 @@ void StdMilPresenter::Command3Click() {
     }
     const std::string& standard = std::get<TimeResult>(outcome).text;
     v.SetText("Text5", standard);
-    v.Announce("Result " + standard);
+    v.Announce(Format(TextId::StdMilStandardAnnounced, {standard}));
 }
 
 void StdMilPresenter::Command4Click() {

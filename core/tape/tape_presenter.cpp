@@ -23,8 +23,6 @@ constexpr std::string_view kTotal = "TapeTotal";
 constexpr std::string_view kAverage = "TapeAverage";
 constexpr std::string_view kNotice = "TapeNotice";
 
-constexpr std::string_view kNoEntries = "no entries";
-constexpr std::string_view kSaveTitle = "Save Tape As";
 // The Tape's own CSV, which reads the same everywhere, and one in the
 // separators of this computer's spreadsheet.
 constexpr FileType kSaveTypes[] = {
@@ -45,37 +43,33 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
     return full;
 }
 
-// "Total: 2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec".
-std::string FiguresText(std::string_view what, double seconds, std::string_view separator) {
-    return std::string(what) + ": " + FormsLine(FormsOf(seconds, separator));
+// "Total: 2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec": line is TapeTotalLine
+// or TapeAverageLine.
+std::string FiguresText(TextId line, double seconds, std::string_view separator) {
+    return Format(line, {FormsLine(FormsOf(seconds, separator))});
 }
 
-// "Total 2 hours 15 minutes 30 seconds", as a screen reader says a result.
-std::string SpokenFigures(std::string_view what, double seconds, std::string_view separator) {
+// "Total 2 hours 15 minutes 30 seconds", as a screen reader says a result:
+// spoken is TapeTotalSpoken or TapeAverageSpoken.
+std::string SpokenFigures(TextId spoken, double seconds, std::string_view separator) {
     const SplitTime split = SplitTotalSeconds(seconds);
-    return std::string(what) + " " +
-           SpokenDuration(NumberText(split.hours, separator), IntegerText(split.minutes),
-                          NumberText(split.seconds, separator));
+    return Format(spoken,
+                  {SpokenDuration(NumberText(split.hours, separator), IntegerText(split.minutes),
+                                  NumberText(split.seconds, separator))});
 }
 
 std::string NoticeText(const TapeBook& book) {
     std::vector<std::string> said;
     if (book.LimitReached()) {
-        said.push_back("The Tape keeps the newest " +
-                       IntegerText(static_cast<std::int64_t>(kTapeLimit)) +
-                       " entries; the oldest were moved to an archive file beside it.");
+        said.push_back(
+            Format(TextId::TapeLimitNotice, {IntegerText(static_cast<std::int64_t>(kTapeLimit))}));
     }
     if (book.Stopped()) {
-        said.emplace_back(
-            "The Tape is kept in memory only: nothing is saved while the program runs.");
+        said.emplace_back(Text(TextId::TapeMemoryNotice));
     } else if (book.Unsaved() && book.InUse()) {
-        said.emplace_back(
-            "The Tape's file is in use by another program; the latest changes are kept and saved "
-            "as soon as it is free.");
+        said.emplace_back(Text(TextId::TapeInUseNotice));
     } else if (book.Unsaved()) {
-        said.emplace_back(
-            "The latest changes could not be saved yet; they are kept and saved as soon as the "
-            "file can be written.");
+        said.emplace_back(Text(TextId::TapeUnsavedNotice));
     }
     std::string text;
     for (const std::string& line : said) text += (text.empty() ? "" : " ") + line;
@@ -183,15 +177,14 @@ void TapePresenter::Figures() {
     View& v = view();
     const std::string separator = v.DecimalSeparator();
     const double total = book_.Total();
-    v.SetText(kTotal, FiguresText("Total", total, separator));
-    v.SetSpokenName(kTotal, SpokenFigures("Total", total, separator));
+    v.SetText(kTotal, FiguresText(TextId::TapeTotalLine, total, separator));
+    v.SetSpokenName(kTotal, SpokenFigures(TextId::TapeTotalSpoken, total, separator));
     if (const std::optional<double> average = book_.Average()) {
-        v.SetText(kAverage, FiguresText("Average", *average, separator));
-        v.SetSpokenName(kAverage, SpokenFigures("Average", *average, separator));
+        v.SetText(kAverage, FiguresText(TextId::TapeAverageLine, *average, separator));
+        v.SetSpokenName(kAverage, SpokenFigures(TextId::TapeAverageSpoken, *average, separator));
     } else {
-        const std::string none = "Average: " + std::string(kNoEntries);
-        v.SetText(kAverage, none);
-        v.SetSpokenName(kAverage, none);
+        v.SetText(kAverage, Text(TextId::TapeNoAverage));
+        v.SetSpokenName(kAverage, Text(TextId::TapeNoAverage));
     }
 
     const std::string notice = NoticeText(book_);
@@ -219,7 +212,7 @@ void TapePresenter::TapeCopyClick() {
 
 void TapePresenter::TapeSaveClick() {
     View& v = view();
-    const SaveChoice choice = v.AskSavePath(kSaveTitle, kTapeFileName, kSaveTypes);
+    const SaveChoice choice = v.AskSavePath(Text(TextId::TapeSaveTitle), kTapeFileName, kSaveTypes);
     if (choice.path.empty()) return;
     SaveTapeAs(WithExtension(choice.path, kSaveTypes[0].extension), choice.type == kSpreadsheet);
 }
@@ -233,7 +226,7 @@ void TapePresenter::SaveTapeAs(std::string_view path, bool forSpreadsheet) {
         return;
     }
     view().ShowBox(BoxIcon::Warning, Text(TextId::TapeTitle),
-                   std::string(Text(TextId::TapeNotSavedAs)) + "\n" + std::string(path));
+                   Format(TextId::TapeNotSavedAs, {path}));
 }
 
 void TapePresenter::TapeDeleteClick() {

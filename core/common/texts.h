@@ -96,6 +96,9 @@ namespace tempovex {
     X(TapeDisagreement, "line {0}: the result's columns are not the same duration")             \
     X(TapeLineOther, "line {0}")                                                                \
     /* The Tape window's own texts. */                                                          \
+    /* A row of the Tape: {0} the entry's operation, {1} its result's every */                  \
+    /* form, FormsLine. */                                                                      \
+    X(TapeEntryLine, "{0}  [{1}]")                                                              \
     X(TapeSaveTitle, "Save Tape As")                                                            \
     X(TapeCsvType, "CSV")                                                                       \
     X(TapeSpreadsheetType, "CSV for this computer's spreadsheet")                               \

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/calculator/calculator_entry.h"
+#include "core/calculator/calculator_form.h"
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
 #include "core/common/texts.h"
@@ -13,13 +14,6 @@
 namespace tempovex {
 
 namespace {
-
-constexpr std::string_view kSign = "Label2";
-constexpr std::string_view kConstantLabel = "Label4";
-constexpr std::string_view kConstant = "Display(9)";
-constexpr std::array<std::string_view, 10> kDisplay = {
-    "Display(0)", "Display(1)", "Display(2)", "Display(3)", "Display(4)",
-    "Display(5)", "Display(6)", "Display(7)", "Display(8)", "Display(9)"};
 
 TextId SpokenSign(Operator op) {
     switch (op) {
@@ -42,14 +36,14 @@ TextId SpokenSign(Operator op) {
 }  // namespace
 
 void CalculatorPresenter::Click(std::string_view control) {
-    if (control == "Command1") Command1Click();
-    if (control == "Command2") Command2Click();
-    if (control == "Command3") Command3Click();
-    if (control == "Command4") Command4Click();
-    if (control == "Command5") Command5Click();
-    if (control == "Command6") Command6Click();
-    if (control == "Command7") Command7Click();
-    if (control == "CopyCalculatorResult") CopyResultClick();
+    if (control == kPlus) Command1Click();
+    if (control == kMinus) Command2Click();
+    if (control == kTimes) Command3Click();
+    if (control == kDivide) Command4Click();
+    if (control == kEquals) Command5Click();
+    if (control == kClearCalculator) Command6Click();
+    if (control == kPassValue) Command7Click();
+    if (control == kCopyCalculatorResult) CopyResultClick();
 }
 
 bool CalculatorPresenter::Paste(std::string_view control, std::string_view text) {

@@ -12,16 +12,12 @@
 #include "core/duration/duration_forms.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
+#include "core/tape/tape_form.h"
 #include "core/tape/tape_merge.h"
 
 namespace tempovex {
 
 namespace {
-
-constexpr std::string_view kList = "TapeList";
-constexpr std::string_view kTotal = "TapeTotal";
-constexpr std::string_view kAverage = "TapeAverage";
-constexpr std::string_view kNotice = "TapeNotice";
 
 // The Tape's own CSV, which reads the same everywhere, and one in the
 // separators of this computer's spreadsheet.
@@ -85,7 +81,7 @@ TapePresenter::TapePresenter(View& view, TapeBook& book) : Presenter(view), book
 TapePresenter::~TapePresenter() {
     book_.Forget(*this);
     // The list lets go of the rows this presenter writes.
-    view().SetRows(kList, 0, 0, {});
+    view().SetRows(kTapeList, 0, 0, {});
 }
 
 void TapePresenter::Load() {
@@ -95,12 +91,12 @@ void TapePresenter::Load() {
 }
 
 void TapePresenter::Click(std::string_view control) {
-    if (control == "TapeCopy") TapeCopyClick();
-    if (control == "TapeSave") TapeSaveClick();
-    if (control == "TapeDelete") TapeDeleteClick();
-    if (control == "TapeClear") TapeClearClick();
-    if (control == "TapeSelectAll") TapeSelectAllClick();
-    if (control == "TapeUndo") TapeUndoClick();
+    if (control == kTapeCopy) TapeCopyClick();
+    if (control == kTapeSave) TapeSaveClick();
+    if (control == kTapeDelete) TapeDeleteClick();
+    if (control == kTapeClear) TapeClearClick();
+    if (control == kTapeSelectAll) TapeSelectAllClick();
+    if (control == kTapeUndo) TapeUndoClick();
 }
 
 void TapePresenter::TapeChanged() {
@@ -128,7 +124,7 @@ void TapePresenter::Refresh(int inView) {
         // The selected rows are found again by what they hold: entries of
         // another copy may have come in between them.
         std::vector<std::size_t> selected;
-        for (int row : v.SelectedEntries(kList)) {
+        for (int row : v.SelectedEntries(kTapeList)) {
             if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
                 selected.push_back(shown_[static_cast<std::size_t>(row)]);
             }
@@ -151,12 +147,12 @@ void TapePresenter::Refresh(int inView) {
                 }
             }
         }
-        if (!reselected.empty()) v.SelectEntries(kList, reselected);
+        if (!reselected.empty()) v.SelectEntries(kTapeList, reselected);
     }
 
     if (!entries.empty()) {
         const int last = static_cast<int>(entries.size()) - 1;
-        v.ShowEntry(kList, inView < 0 || inView > last ? last : inView);
+        v.ShowEntry(kTapeList, inView < 0 || inView > last ? last : inView);
     }
     Figures();
 }
@@ -166,37 +162,39 @@ void TapePresenter::SetRows(std::size_t kept) {
     // as they are then: a long tape costs only the rows in view. The book
     // tells of every change at once, so the list's count is the book's by
     // the time a row is drawn.
-    view().SetRows(
-        kList, shown_.size(), kept, [this, separator = view().DecimalSeparator()](std::size_t row) {
-            const std::vector<TapeEntry>& entries = book_.Entries();
-            return row < entries.size() ? EntryLine(entries[row], separator) : std::string();
-        });
+    view().SetRows(kTapeList, shown_.size(), kept,
+                   [this, separator = view().DecimalSeparator()](std::size_t row) {
+                       const std::vector<TapeEntry>& entries = book_.Entries();
+                       return row < entries.size() ? EntryLine(entries[row], separator)
+                                                   : std::string();
+                   });
 }
 
 void TapePresenter::Figures() {
     View& v = view();
     const std::string separator = v.DecimalSeparator();
     const double total = book_.Total();
-    v.SetText(kTotal, FiguresText(TextId::TapeTotalLine, total, separator));
-    v.SetSpokenName(kTotal, SpokenFigures(TextId::TapeTotalSpoken, total, separator));
+    v.SetText(kTapeTotal, FiguresText(TextId::TapeTotalLine, total, separator));
+    v.SetSpokenName(kTapeTotal, SpokenFigures(TextId::TapeTotalSpoken, total, separator));
     if (const std::optional<double> average = book_.Average()) {
-        v.SetText(kAverage, FiguresText(TextId::TapeAverageLine, *average, separator));
-        v.SetSpokenName(kAverage, SpokenFigures(TextId::TapeAverageSpoken, *average, separator));
+        v.SetText(kTapeAverage, FiguresText(TextId::TapeAverageLine, *average, separator));
+        v.SetSpokenName(kTapeAverage,
+                        SpokenFigures(TextId::TapeAverageSpoken, *average, separator));
     } else {
-        v.SetText(kAverage, Text(TextId::TapeNoAverage));
-        v.SetSpokenName(kAverage, Text(TextId::TapeNoAverage));
+        v.SetText(kTapeAverage, Text(TextId::TapeNoAverage));
+        v.SetSpokenName(kTapeAverage, Text(TextId::TapeNoAverage));
     }
 
     const std::string notice = NoticeText(book_);
-    v.SetText(kNotice, notice);
-    v.SetVisible(kNotice, !notice.empty());
+    v.SetText(kTapeNotice, notice);
+    v.SetVisible(kTapeNotice, !notice.empty());
 }
 
 void TapePresenter::TapeCopyClick() {
     View& v = view();
     const std::vector<TapeEntry>& entries = book_.Entries();
     if (entries.empty()) return v.Beep();
-    std::vector<int> rows = v.SelectedEntries(kList);
+    std::vector<int> rows = v.SelectedEntries(kTapeList);
     if (rows.empty()) {
         for (std::size_t i = 0; i < entries.size(); ++i) rows.push_back(static_cast<int>(i));
     }
@@ -231,7 +229,7 @@ void TapePresenter::SaveTapeAs(std::string_view path, bool forSpreadsheet) {
 
 void TapePresenter::TapeDeleteClick() {
     View& v = view();
-    const std::vector<int> rows = v.SelectedEntries(kList);
+    const std::vector<int> rows = v.SelectedEntries(kTapeList);
     if (rows.empty()) return v.Beep();
     std::vector<std::size_t> positions;
     for (int row : rows) {
@@ -246,7 +244,7 @@ void TapePresenter::TapeDeleteClick() {
     }
     // The list shows where the first of them was.
     inView_ = rows.front();
-    v.SelectEntries(kList, {});
+    v.SelectEntries(kTapeList, {});
     book_.Delete(positions);
     inView_ = -1;
 }
@@ -266,7 +264,7 @@ void TapePresenter::TapeUndoClick() {
 void TapePresenter::TapeSelectAllClick() {
     std::vector<int> rows(book_.Entries().size());
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
-    view().SelectEntries(kList, rows);
+    view().SelectEntries(kTapeList, rows);
 }
 
 }  // namespace tempovex

@@ -183,22 +183,22 @@ void CheckAnalysis(const tempovex::DateRequest& request) {
 }
 
 // The calendar rules on their own, for every 16-bit year.
-void CheckCalendarRules(std::int16_t year, std::string_view month) {
+// month is a month's number, 1 to 12, or any other number.
+void CheckCalendarRules(std::int16_t year, int month) {
     const bool leap = std::chrono::year{year}.is_leap();
     const std::int16_t check = tempovex::LeapYearCheck(year);
     FUZZ_CHECK(check == (leap ? 1 : 0),
                "leap year check of " + std::to_string(year) + " gave " + std::to_string(check));
     const std::int16_t days = tempovex::Limits(month, year);
-    const std::optional<int> m = MonthOfEntry(month);
     int expected = 31;
-    if (m) {
+    if (month >= 1 && month <= 12) {
         expected = static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day_last{
             std::chrono::year{year},
             std::chrono::month_day_last{std::chrono::month{
-                static_cast<unsigned>(*m + 1)}}}.day()));
+                static_cast<unsigned>(month)}}}.day()));
     }
-    FUZZ_CHECK(days == expected, "days of " + Shown(month) + " " + std::to_string(year) + " gave " +
-                                     std::to_string(days));
+    FUZZ_CHECK(days == expected, "days of month " + std::to_string(month) + " " +
+                                     std::to_string(year) + " gave " + std::to_string(days));
 }
 
 }  // namespace
@@ -246,6 +246,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckAnalysis(request);
 
     // The same bits as a 16-bit year for the calendar rules alone.
-    CheckCalendarRules(static_cast<std::int16_t>(static_cast<std::uint16_t>(range)), month);
+    // A listed month by its number, a free one as a number near and beyond
+    // the months' from the same bits.
+    const std::optional<int> listed = MonthOfEntry(month);
+    CheckCalendarRules(static_cast<std::int16_t>(static_cast<std::uint16_t>(range)),
+                       listed ? *listed + 1 : (range & 31) - 8);
     return 0;
 }

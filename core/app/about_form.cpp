@@ -44,7 +44,7 @@ std::array<Control, 10> Controls() {
                 .font = kBold},
         // After Label2, so that it stands over the end of Label2's line, as a
         // link within the sentence.
-        Control{.name = "Label3",
+        Control{.name = kAboutMailLink,
                 .kind = ControlKind::Link,
                 .place = {3480, 949, 2175, 255},
                 .caption = Verbatim(kFeedbackAddress),
@@ -66,14 +66,14 @@ std::array<Control, 10> Controls() {
                 .kind = ControlKind::Line,
                 .place = {0, 1440, 5760, 1},
                 .foreground = FixedColour(128, 128, 128)},
-        Control{.name = "cmdOK",
+        Control{.name = kAboutOk,
                 .kind = ControlKind::Button,
                 .place = {4245, 1560, 1260, 345},
                 .caption = TextId::AboutOk,
                 .font = kPlain,
                 .spoken = TextId::AboutOkSpoken,
                 .tab = 0},
-        Control{.name = "cmdSysInfo",
+        Control{.name = kAboutSysInfo,
                 .kind = ControlKind::Button,
                 .place = {4260, 2040, 1245, 345},
                 .caption = TextId::AboutSysInfo,
@@ -98,9 +98,9 @@ const Form& AboutForm() {
         .clientWidth = 5730,
         .clientHeight = 2505,
         .controls = controls,
-        .defaultButton = "cmdOK",
-        .cancelButton = "cmdOK",
-        .firstFocus = "cmdOK",
+        .defaultButton = kAboutOk,
+        .cancelButton = kAboutOk,
+        .firstFocus = kAboutOk,
     };
     return form;
 }

@@ -1,5 +1,6 @@
 #include "core/app/about_presenter.h"
 
+#include "core/app/about_form.h"
 #include "core/common/texts.h"
 #include "core/common/version.h"
 #include "core/platform/mail_link.h"
@@ -8,9 +9,9 @@
 namespace tempovex {
 
 void AboutPresenter::Click(std::string_view control) {
-    if (control == "cmdOK") cmdOKClick();
-    if (control == "cmdSysInfo") cmdSysInfoClick();
-    if (control == "Label3") Label3Click();
+    if (control == kAboutOk) cmdOKClick();
+    if (control == kAboutSysInfo) cmdSysInfoClick();
+    if (control == kAboutMailLink) Label3Click();
 }
 
 void AboutPresenter::cmdOKClick() {

@@ -11,16 +11,15 @@ namespace tempovex {
 
 namespace {
 
-constexpr std::array kFileEntries = {MenuEntry{.name = "mnuExitItem", .caption = TextId::MenuExit}};
+constexpr std::array kFileEntries = {MenuEntry{.name = kExitItem, .caption = TextId::MenuExit}};
 constexpr std::array kOptionsEntries = {
-    MenuEntry{.name = "StdMilItem", .caption = TextId::MenuStdMil},
-    MenuEntry{.name = "DAEItem", .caption = TextId::MenuDateAnalysis},
+    MenuEntry{.name = kStdMilItem, .caption = TextId::MenuStdMil},
+    MenuEntry{.name = kDateItem, .caption = TextId::MenuDateAnalysis},
     // The check mark is the handler's to set, not the menu's.
-    MenuEntry{.name = "HFCItem", .caption = TextId::MenuHideFractions, .checkable = true},
-    MenuEntry{.name = "TapeItem", .caption = TextId::MenuTape},
+    MenuEntry{.name = kHfcItem, .caption = TextId::MenuHideFractions, .checkable = true},
+    MenuEntry{.name = kTapeItem, .caption = TextId::MenuTape},
 };
-constexpr std::array kHelpEntries = {
-    MenuEntry{.name = "mnuAboutItem", .caption = TextId::MenuAbout}};
+constexpr std::array kHelpEntries = {MenuEntry{.name = kAboutItem, .caption = TextId::MenuAbout}};
 
 constexpr std::array kMenus = {
     Menu{.name = "mnuFile", .caption = TextId::MenuFile, .entries = kFileEntries},

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/app/main_form.h"
 #include "core/common/texts.h"
 #include "core/fractions/converter_form.h"
 #include "core/fractions/creator_form.h"
@@ -9,8 +10,6 @@
 namespace tempovex {
 
 namespace {
-
-constexpr std::string_view kHfcItem = "HFCItem";
 
 // Calls f with the name of every control of the fraction section that the
 // keyboard reaches by Tab.
@@ -50,12 +49,12 @@ bool MainPresenter::TellNotice(std::string_view notice) {
 }
 
 void MainPresenter::Click(std::string_view control) {
-    if (control == "mnuExitItem") return mnuExitItemClick();
-    if (control == "StdMilItem") return StdMilItemClick();
-    if (control == "DAEItem") return DAEItemClick();
+    if (control == kExitItem) return mnuExitItemClick();
+    if (control == kStdMilItem) return StdMilItemClick();
+    if (control == kDateItem) return DAEItemClick();
     if (control == kHfcItem) return HFCItemClick();
-    if (control == "mnuAboutItem") return mnuAboutItemClick();
-    if (control == "TapeItem") return TapeItemClick();
+    if (control == kAboutItem) return mnuAboutItemClick();
+    if (control == kTapeItem) return TapeItemClick();
     calculator_.Click(control);
     converter_.Click(control);
     creator_.Click(control);

@@ -20,7 +20,7 @@ constexpr Control Field(std::string_view name, Place place, int maxLength, bool 
     Control c;
     c.name = name;
     c.kind = ControlKind::Field;
-    c.container = "Frame1";
+    c.container = kCalculatorFrame;
     c.place = place;
     c.font = SansSerif(12);
     c.toolTip = toolTip;
@@ -36,7 +36,7 @@ constexpr Control Button(std::string_view name, UiText caption, Place place, Fon
     Control c;
     c.name = name;
     c.kind = ControlKind::Button;
-    c.container = "Frame1";
+    c.container = kCalculatorFrame;
     c.place = place;
     c.caption = caption;
     c.font = font;
@@ -51,7 +51,7 @@ constexpr Control Label(std::string_view name, UiText caption, Place place, Font
     Control c;
     c.name = name;
     c.kind = ControlKind::Label;
-    c.container = "Frame1";
+    c.container = kCalculatorFrame;
     c.place = place;
     c.caption = caption;
     c.font = font;
@@ -61,7 +61,7 @@ constexpr Control Label(std::string_view name, UiText caption, Place place, Font
 
 // The result's fields copy the whole result at once, as h:mm:ss.
 constexpr std::array kResultMenu = {
-    ContextEntry{.name = "CopyCalculatorResult", .caption = TextId::CalcCopyResult}};
+    ContextEntry{.name = kCopyCalculatorResult, .caption = TextId::CalcCopyResult}};
 
 constexpr Control Result(std::string_view name, Place place, std::size_t maxLength, UiText spoken,
                          int tab) {
@@ -72,7 +72,7 @@ constexpr Control Result(std::string_view name, Place place, std::size_t maxLeng
 }
 
 constexpr Control Constant() {
-    Control c = Field("Display(9)", {960, 1560, 615, 375}, 3, false, TextId::CalcAnotherSet, 49,
+    Control c = Field(kConstant, {960, 1560, 615, 375}, 3, false, TextId::CalcAnotherSet, 49,
                       TextId::CalcConstant);
     c.tabStop = false;
     return c;
@@ -80,14 +80,14 @@ constexpr Control Constant() {
 
 constexpr Control Frame() {
     Control c;
-    c.name = "Frame1";
+    c.name = kCalculatorFrame;
     c.kind = ControlKind::Frame;
     c.place = {120, 0, 4365, 3855};
     return c;
 }
 
 constexpr Control Sign() {
-    Control c = Label("Label2", {}, {1200, 1100, 495, 350}, Serif(15.75));
+    Control c = Label(kSign, {}, {1200, 1100, 495, 350}, Serif(15.75));
     c.foreground = SystemColour(Colour::Role::WindowText);
     c.spoken = TextId::CalcOperatorNone;
     return c;
@@ -98,48 +98,49 @@ constexpr std::array kControls = {
     Label("Label1(0)", TextId::HourLabel, {300, 240, 615, 375}, Serif(12)),
     Label("Label1(1)", TextId::MinutesUnit, {1075, 240, 615, 375}, Serif(12)),
     Label("Label1(2)", TextId::SecondsLabel, {2010, 240, 855, 375}, Serif(12)),
-    Field("Display(0)", InWindow(360, 600, 615, 375), 3, false, TextId::CalcEnterHours, 0,
+    Field(kDisplay[0], InWindow(360, 600, 615, 375), 3, false, TextId::CalcEnterHours, 0,
           TextId::CalcFirstHours),
-    Field("Display(1)", InWindow(1080, 600, 615, 375), 3, false, TextId::CalcEnterMinutes, 1,
+    Field(kDisplay[1], InWindow(1080, 600, 615, 375), 3, false, TextId::CalcEnterMinutes, 1,
           TextId::CalcFirstMinutes),
-    Field("Display(2)", InWindow(1800, 600, 1455, 375), 8, false, TextId::CalcEnterSeconds, 2,
+    Field(kDisplay[2], InWindow(1800, 600, 1455, 375), 8, false, TextId::CalcEnterSeconds, 2,
           TextId::CalcFirstSeconds),
     // Display(9) comes before Display(4) so that Display(4), over the same
     // place at start, covers it. Covered, it is no tab stop, or typing would
     // go into it unseen; the presenter makes it one while "x" or "/" shows it.
     Constant(),
-    Field("Display(3)", InWindow(360, 1560, 615, 375), 3, false, TextId::CalcAnotherSet, 7,
+    Field(kDisplay[3], InWindow(360, 1560, 615, 375), 3, false, TextId::CalcAnotherSet, 7,
           TextId::CalcSecondHours),
-    Field("Display(4)", InWindow(1080, 1560, 615, 375), 3, false, TextId::CalcAnotherSet, 8,
+    Field(kDisplay[4], InWindow(1080, 1560, 615, 375), 3, false, TextId::CalcAnotherSet, 8,
           TextId::CalcSecondMinutes),
-    Field("Display(5)", InWindow(1800, 1560, 1455, 375), 8, false, TextId::CalcAnotherSet, 9,
+    Field(kDisplay[5], InWindow(1800, 1560, 1455, 375), 8, false, TextId::CalcAnotherSet, 9,
           TextId::CalcSecondSeconds),
-    Result("Display(6)", InWindow(360, 2760, 615, 375), kResultHoursLength, TextId::CalcResultHours,
+    Result(kDisplay[6], InWindow(360, 2760, 615, 375), kResultHoursLength, TextId::CalcResultHours,
            11),
-    Result("Display(7)", InWindow(1080, 2760, 615, 375), kResultMinutesLength,
+    Result(kDisplay[7], InWindow(1080, 2760, 615, 375), kResultMinutesLength,
            TextId::CalcResultMinutes, 12),
-    Result("Display(8)", InWindow(1800, 2760, 1455, 375), kResultSecondsLength,
+    Result(kDisplay[8], InWindow(1800, 2760, 1455, 375), kResultSecondsLength,
            TextId::CalcResultSeconds, 13),
-    Button("Command1", TextId::CalcPlus, InWindow(3600, 720, 615, 375), SansSerif(18),
-           TextId::CalcAdd, 3, TextId::CalcAdd),
-    Button("Command2", TextId::CalcMinus, InWindow(3600, 1400, 615, 375), SansSerif(24),
+    Button(kPlus, TextId::CalcPlus, InWindow(3600, 720, 615, 375), SansSerif(18), TextId::CalcAdd,
+           3, TextId::CalcAdd),
+    Button(kMinus, TextId::CalcMinus, InWindow(3600, 1400, 615, 375), SansSerif(24),
            TextId::CalcMinusTip, 4, TextId::CalcSubtract),
-    Button("Command3", TextId::CalcTimes, InWindow(3600, 2080, 615, 375), SansSerif(9.75),
+    Button(kTimes, TextId::CalcTimes, InWindow(3600, 2080, 615, 375), SansSerif(9.75),
            TextId::CalcMultiplyTip, 5, TextId::CalcMultiply),
-    Button("Command4", TextId::CalcDivide, InWindow(3600, 2760, 615, 375), SansSerif(9.75),
+    Button(kDivide, TextId::CalcDivide, InWindow(3600, 2760, 615, 375), SansSerif(9.75),
            TextId::CalcDivideTip, 6, TextId::CalcDivideSpoken),
-    Button("Command5", TextId::CalcEquals, InWindow(1080, 2160, 615, 375), SansSerif(13.5, false),
+    Button(kEquals, TextId::CalcEquals, InWindow(1080, 2160, 615, 375), SansSerif(13.5, false),
            TextId::CalcCalculate, 10, TextId::CalcCalculate),
-    Button("Command6", TextId::Clear, InWindow(360, 3360, 1335, 375), SansSerif(8.25), {}, 14,
+    Button(kClearCalculator, TextId::Clear, InWindow(360, 3360, 1335, 375), SansSerif(8.25), {}, 14,
            TextId::Clear),
-    Button("Command7", TextId::CalcPassValue, {1680, 3360, 1455, 375}, SansSerif(8.25),
+    Button(kPassValue, TextId::CalcPassValue, {1680, 3360, 1455, 375}, SansSerif(8.25),
            TextId::CalcPassValueTip, 15, TextId::CalcPassValueSpoken),
     Sign(),
-    Label("Label4", TextId::CalcConstantLabel, {1920, 1620, 1095, 255}, SansSerif(9.75), false),
+    Label(kConstantLabel, TextId::CalcConstantLabel, {1920, 1620, 1095, 255}, SansSerif(9.75),
+          false),
 };
 
 constexpr Form kForm{
-    .name = "Frame1",
+    .name = kCalculatorFrame,
     .controls = kControls,
 };
 

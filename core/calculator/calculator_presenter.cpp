@@ -6,50 +6,44 @@
 #include <variant>
 
 #include "core/calculator/calculator_entry.h"
+#include "core/calculator/calculator_form.h"
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
+#include "core/common/texts.h"
 
 namespace tempovex {
 
 namespace {
 
-constexpr std::string_view kSign = "Label2";
-constexpr std::string_view kConstantLabel = "Label4";
-constexpr std::string_view kConstant = "Display(9)";
-constexpr std::string_view kAnotherSet = "Enter Another Set";
-constexpr std::array<std::string_view, 10> kDisplay = {
-    "Display(0)", "Display(1)", "Display(2)", "Display(3)", "Display(4)",
-    "Display(5)", "Display(6)", "Display(7)", "Display(8)", "Display(9)"};
-
-std::string_view SpokenSign(Operator op) {
+TextId SpokenSign(Operator op) {
     switch (op) {
         case Operator::Add:
-            return "Operator: plus";
+            return TextId::CalcOperatorPlus;
         case Operator::Subtract:
-            return "Operator: minus";
+            return TextId::CalcOperatorMinus;
         case Operator::Multiply:
-            return "Operator: times";
+            return TextId::CalcOperatorTimes;
         case Operator::Divide:
-            return "Operator: divided by";
+            return TextId::CalcOperatorDivided;
         case Operator::Asked:
-            return "Operator: choose one first";
+            return TextId::CalcOperatorChoose;
         case Operator::None:
             break;
     }
-    return "Operator: none";
+    return TextId::CalcOperatorNone;
 }
 
 }  // namespace
 
 void CalculatorPresenter::Click(std::string_view control) {
-    if (control == "Command1") Command1Click();
-    if (control == "Command2") Command2Click();
-    if (control == "Command3") Command3Click();
-    if (control == "Command4") Command4Click();
-    if (control == "Command5") Command5Click();
-    if (control == "Command6") Command6Click();
-    if (control == "Command7") Command7Click();
-    if (control == "CopyCalculatorResult") CopyResultClick();
+    if (control == kPlus) Command1Click();
+    if (control == kMinus) Command2Click();
+    if (control == kTimes) Command3Click();
+    if (control == kDivide) Command4Click();
+    if (control == kEquals) Command5Click();
+    if (control == kClearCalculator) Command6Click();
+    if (control == kPassValue) Command7Click();
+    if (control == kCopyCalculatorResult) CopyResultClick();
 }
 
 bool CalculatorPresenter::Paste(std::string_view control, std::string_view text) {
@@ -67,7 +61,7 @@ void CalculatorPresenter::ShowOperator(Operator op, Colour colour) {
     chosen_ = op;
     view().SetColour(kSign, colour);
     view().SetText(kSign, SignText(op));
-    view().SetSpokenName(kSign, SpokenSign(op));
+    view().SetSpokenName(kSign, Text(SpokenSign(op)));
 }
 
 void CalculatorPresenter::ChooseAdditive(Operator op) {
@@ -111,11 +105,11 @@ void CalculatorPresenter::Command2Click() {
 }
 
 void CalculatorPresenter::Command3Click() {
-    ChooseConstant(Operator::Multiply, "Enter A Value To Be Multiplied With");
+    ChooseConstant(Operator::Multiply, Text(TextId::CalcMultipliedWith));
 }
 
 void CalculatorPresenter::Command4Click() {
-    ChooseConstant(Operator::Divide, "Enter A Value To Be Divided By");
+    ChooseConstant(Operator::Divide, Text(TextId::CalcDividedBy));
 }
 
 SetTexts CalculatorPresenter::SetAt(std::size_t first) const {
@@ -141,7 +135,7 @@ void CalculatorPresenter::Command5Click() {
     } else if (std::holds_alternative<OperatorRequest>(outcome)) {
         ShowOperator(Operator::Asked, kPureRed);
         v.Beep();
-        v.Announce("Choose an operator first");
+        v.Announce(Text(TextId::CalcChooseOperator));
     }
 }
 
@@ -169,7 +163,7 @@ void CalculatorPresenter::ClearValues() {
     // The operator goes; the sign's colour stays as it was.
     chosen_ = Operator::None;
     v.SetText(kSign, SignText(chosen_));
-    v.SetSpokenName(kSign, SpokenSign(chosen_));
+    v.SetSpokenName(kSign, Text(SpokenSign(chosen_)));
     v.SetVisible(kDisplay[3], true);
     v.SetVisible(kDisplay[4], true);
     v.SetVisible(kDisplay[5], true);
@@ -177,7 +171,7 @@ void CalculatorPresenter::ClearValues() {
     // A tab stop only while "x" or "/" shows it, as at start.
     v.SetTabStop(kConstant, false);
     v.SetMaxLength(kDisplay[4], 3);
-    v.SetToolTip(kDisplay[4], kAnotherSet);
+    v.SetToolTip(kDisplay[4], Text(TextId::CalcAnotherSet));
     v.SetVisible(kConstantLabel, false);
 }
 

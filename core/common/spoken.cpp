@@ -1,24 +1,32 @@
 #include "core/common/spoken.h"
 
+#include "core/common/texts.h"
+
 namespace tempovex {
 
-std::string SpokenCount(std::string_view number, std::string_view unit) {
-    std::string words(number);
-    words += ' ';
-    words += unit;
-    if (number != "1") words += 's';
-    return words;
+std::string SpokenCount(std::string_view number, SpokenUnit unit) {
+    const bool one = number == "1";
+    switch (unit) {
+        case SpokenUnit::Hour:
+            return Format(one ? TextId::OneHour : TextId::Hours, {number});
+        case SpokenUnit::Minute:
+            return Format(one ? TextId::OneMinute : TextId::Minutes, {number});
+        case SpokenUnit::Second:
+            break;
+    }
+    return Format(one ? TextId::OneSecond : TextId::Seconds, {number});
 }
 
 std::string SpokenDuration(std::string_view hours, std::string_view minutes,
                            std::string_view seconds) {
-    return SpokenCount(hours, "hour") + " " + SpokenCount(minutes, "minute") + " " +
-           SpokenCount(seconds, "second");
+    return Format(TextId::DurationSpoken,
+                  {SpokenCount(hours, SpokenUnit::Hour), SpokenCount(minutes, SpokenUnit::Minute),
+                   SpokenCount(seconds, SpokenUnit::Second)});
 }
 
 std::string SpokenResult(std::string_view hours, std::string_view minutes,
                          std::string_view seconds) {
-    return "Result " + SpokenDuration(hours, minutes, seconds);
+    return Format(TextId::ResultSpoken, {SpokenDuration(hours, minutes, seconds)});
 }
 
 }  // namespace tempovex

@@ -8,9 +8,12 @@
 
 namespace tempovex {
 
+// The units a duration is spoken in.
+enum class SpokenUnit { Hour, Minute, Second };
+
 // A number and its unit in words: "1 hour", "2 hours", "1.5 hours"; only a
 // plain 1 takes the singular.
-std::string SpokenCount(std::string_view number, std::string_view unit);
+std::string SpokenCount(std::string_view number, SpokenUnit unit);
 // hours, minutes and seconds are the result fields' texts.
 std::string SpokenDuration(std::string_view hours, std::string_view minutes,
                            std::string_view seconds);

@@ -48,28 +48,41 @@ namespace tempovex {
     X(SysInfoUnavailable, "System Information Is Unavailable At This Time")                     \
     /* A paste that is neither a duration nor a plain number: {0} the text. */                  \
     X(NotADuration, "Not A Duration: {0}")                                                      \
-    /* The Tape's boxes. A file that could not be read: TapeUnreadable, then */                 \
-    /* TapeKeptAs and the path it went to, or TapeLeftAsItIs and the file's */                  \
-    /* own path. */                                                                             \
+    /* The Tape's boxes. A file that could not be read: {0} the path it is */                   \
+    /* kept as, or the file's own path where it could not be moved aside. */                    \
     X(TapeTitle, "Tape")                                                                        \
-    X(TapeUnreadable, "The Tape's file could not be read")                                      \
-    X(TapeKeptAs, ", so it is kept, unchanged, as:")                                            \
-    X(TapeStartedAfresh, "A new tape file is started in its place.")                            \
-    X(TapeLeftAsItIs, " and could not be moved aside, so it is left as it is:")                 \
-    X(TapeNotSaved, "The Tape is not saved until the program is started again.")                \
-    X(TapeLinesLeftOut, "Some lines of the Tape's file could not be read and were left out:")   \
+    X(TapeUnreadableKept,                                                                       \
+      "The Tape's file could not be read, so it is kept, unchanged, as:\n{0}\n\nA new tape "    \
+      "file is started in its place.")                                                          \
+    X(TapeUnreadableLeft,                                                                       \
+      "The Tape's file could not be read and could not be moved aside, so it is left as it "    \
+      "is:\n{0}\n\nThe Tape is not saved until the program is started again.")                  \
+    /* A file with lines that could not be read: {0} those lines, each */                       \
+    /* ending a line, {1} the path as above. */                                                 \
+    X(TapeLinesLeftOutKept,                                                                     \
+      "Some lines of the Tape's file could not be read and were left out:\n{0}The file as it "  \
+      "was is kept, unchanged, as:\n{1}")                                                       \
+    X(TapeLinesLeftOutLeft,                                                                     \
+      "Some lines of the Tape's file could not be read and were left out:\n{0} and could not "  \
+      "be moved aside, so it is left as it is:\n{1}\n\nThe Tape is not saved until the "        \
+      "program is started again.")                                                              \
     /* {0}: how many lines more than the box names. */                                          \
     X(TapeMoreLines, "and more lines: {0}")                                                     \
-    X(TapeOriginalKeptAs, "The file as it was is kept, unchanged, as:")                         \
+    /* {0}: the Tape's place. */                                                                \
     X(TapeNotAFile,                                                                             \
-      "The Tape's place holds something that is not a file, which is left as it is:")           \
-    X(TapeNoFolder, "The system names no folder for the user's data (HOME is not set).")        \
-    X(TapeInMemory, "The Tape is kept in memory while the program runs.")                       \
-    X(TapeArchived, "The Tape keeps its newest entries; the oldest were moved, unchanged, to:") \
+      "The Tape's place holds something that is not a file, which is left as it is:\n{0}\n\n"   \
+      "The Tape is kept in memory while the program runs.")                                     \
+    X(TapeNoFolder,                                                                             \
+      "The system names no folder for the user's data (HOME is not set).\n\nThe Tape is kept "  \
+      "in memory while the program runs.")                                                      \
+    /* {0}: the archive the oldest entries went to. */                                          \
+    X(TapeArchived,                                                                             \
+      "The Tape keeps its newest entries; the oldest were moved, unchanged, to:\n{0}")          \
     X(ClearTape, "Clear every entry from the Tape?")                                            \
     /* {0}: how many entries. */                                                                \
     X(DeleteEntries, "Delete the {0} selected entries from the Tape?")                          \
-    X(TapeNotSavedAs, "The Tape could not be saved as:")                                        \
+    /* {0}: the path the Tape was to go to. */                                                  \
+    X(TapeNotSavedAs, "The Tape could not be saved as:\n{0}")                                   \
     /* A damaged line of the tape file, as a box lists it: {0} the line's */                    \
     /* number; for the fields, {1} how many there are and {2} how many belong. */               \
     X(TapeBadEncoding, "line {0}: bytes that are not UTF-8 text")                               \
@@ -83,6 +96,9 @@ namespace tempovex {
     X(TapeDisagreement, "line {0}: the result's columns are not the same duration")             \
     X(TapeLineOther, "line {0}")                                                                \
     /* The Tape window's own texts. */                                                          \
+    /* A row of the Tape: {0} the entry's operation, {1} its result's every */                  \
+    /* form, FormsLine. */                                                                      \
+    X(TapeEntryLine, "{0}  [{1}]")                                                              \
     X(TapeSaveTitle, "Save Tape As")                                                            \
     X(TapeCsvType, "CSV")                                                                       \
     X(TapeSpreadsheetType, "CSV for this computer's spreadsheet")                               \

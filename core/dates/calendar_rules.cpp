@@ -10,13 +10,12 @@ std::int16_t LeapYearCheck(std::int16_t TestYear) {
     return year % 4 == 0 ? 1 : 0;
 }
 
-std::int16_t Limits(std::string_view TempMonth, std::int16_t TestYear) {
+std::int16_t Limits(int TempMonth, std::int16_t TestYear) {
+    constexpr int kFebruary = 2;
     std::int16_t count = 31;
-    if (TempMonth == "April" || TempMonth == "June" || TempMonth == "September" ||
-        TempMonth == "November") {
-        count = 30;
-    }
-    if (TempMonth == "February") count = LeapYearCheck(TestYear) == 1 ? 29 : 28;
+    // April, June, September and November.
+    if (TempMonth == 4 || TempMonth == 6 || TempMonth == 9 || TempMonth == 11) count = 30;
+    if (TempMonth == kFebruary) count = LeapYearCheck(TestYear) == 1 ? 29 : 28;
     return count;
 }
 

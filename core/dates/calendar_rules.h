@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace tempovex {
 
@@ -14,10 +13,9 @@ namespace tempovex {
 // years; -100 and -1 are not). Callers test the result for equality with 1.
 std::int16_t LeapYearCheck(std::int16_t TestYear);
 
-// The number of days (28 to 31) of the month named TempMonth in TestYear.
-// The names are the English "January" to "December", compared exactly,
-// letter case included; any other text, an empty one too, counts as a
-// 31-day month and makes no leap-year test.
-std::int16_t Limits(std::string_view TempMonth, std::int16_t TestYear);
+// The number of days (28 to 31) of month number TempMonth (1 January to 12
+// December) in TestYear. Any other number counts as a 31-day month and
+// makes no leap-year test.
+std::int16_t Limits(int TempMonth, std::int16_t TestYear);
 
 }  // namespace tempovex

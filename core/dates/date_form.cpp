@@ -63,8 +63,8 @@ constexpr Control Field(std::string_view container, std::string_view name, Place
 }
 
 constexpr Control Year() {
-    Control c = Field(kFrame, "Year", {240, 2520, 975, 285}, kDefault, TextId::DateYearTip,
-                      kTabYear, TextId::DateYear, false);
+    Control c = Field(kFrame, kYear, {240, 2520, 975, 285}, kDefault, TextId::DateYearTip, kTabYear,
+                      TextId::DateYear, false);
     c.maxLength = 4;
     return c;
 }
@@ -103,7 +103,7 @@ constexpr Control List(std::string_view name, TextId spoken, Place place, UiText
 
 constexpr Control Range() {
     Control c;
-    c.name = "Range";
+    c.name = kRange;
     c.kind = ControlKind::ScrollBar;
     c.container = kFrame;
     c.place = {1920, 720, 1935, 255};
@@ -119,7 +119,7 @@ constexpr Control Range() {
 
 constexpr Control DisplayCalendar() {
     Control c;
-    c.name = "DisplayCalendar";
+    c.name = kDisplayCalendar;
     c.kind = ControlKind::CheckBox;
     c.container = kFrame;
     c.place = {1680, 2520, 1815, 255};
@@ -207,7 +207,7 @@ constexpr Control Cell(std::size_t k) {
 
 constexpr std::array kFixedControls = {
     Frame(),
-    Field(kFrame, "Minimum", {1680, 352, 550, 285}, kBoldSans, TextId::DateMinimumTip, kTabMinimum,
+    Field(kFrame, kMinimum, {1680, 352, 550, 285}, kBoldSans, TextId::DateMinimumTip, kTabMinimum,
           TextId::DateMinimumSpoken),
     Label(kFrame, "AD1", TextId::DateAd, {2280, 375, 375, 255}, kSerifBoldItalic),
     // A little wider than its place in the layout: the serif substitute's
@@ -218,31 +218,31 @@ constexpr std::array kFixedControls = {
     Range(),
     Label(kFrame, "RangeLabel", TextId::DateRange, {3960, 750, 735, 255}, kBoldSans),
     Label(kFrame, "Label2", TextId::DateDay, {285, 480, 615, 255}, kSerifBoldItalic),
-    List("Day", TextId::DateDay, {240, 840, 1215, 315}, TextId::DateDayTip, kTabDay, "Label2"),
+    List(kDayList, TextId::DateDay, {240, 840, 1215, 315}, TextId::DateDayTip, kTabDay, "Label2"),
     Label(kFrame, "Label3", TextId::DateMonth, {240, 1320, 615, 255}, kSerifBoldItalic),
-    List("Month", TextId::DateMonth, {240, 1680, 1215, 315}, TextId::DateMonthTip, kTabMonth,
+    List(kMonthList, TextId::DateMonth, {240, 1680, 1215, 315}, TextId::DateMonthTip, kTabMonth,
          "Label3"),
     Label(kFrame, "Label4", TextId::DateYear, {285, 2160, 615, 255}, kSerifBoldItalic),
     Year(),
-    Button("Analyze", TextId::DateAnalyze, {1920, 1560, 1095, 495}, TextId::DateAnalyzeTip,
+    Button(kAnalyze, TextId::DateAnalyze, {1920, 1560, 1095, 495}, TextId::DateAnalyzeTip,
            kTabAnalyze),
     Label(kFrame, "Label1", TextId::DateDayOfWeek, {3280, 1320, 1455, 255}, kSerifBoldItalic),
-    Field(kFrame, "Output", {3480, 1680, 1095, 285}, kBoldSans, TextId::DateOutputTip, kTabOutput,
+    Field(kFrame, kOutput, {3480, 1680, 1095, 285}, kBoldSans, TextId::DateOutputTip, kTabOutput,
           TextId::DateOutputSpoken),
     DisplayCalendar(),
-    Light("Light1", {3600, 2920, 135, 135}, TextId::DateTheoreticalTip, TextId::DateTheoreticalOff,
-          kTabLight1),
+    Light(kTheoreticalLight, {3600, 2920, 135, 135}, TextId::DateTheoreticalTip,
+          TextId::DateTheoreticalOff, kTabLight1),
     Label(kFrame, "Theory", TextId::DateTheoretical, {3820, 2880, 855, 255}, Serif(9, true, true),
           TextId::DateTheoreticalTip),
-    Light("Light2", {3600, 3290, 135, 135}, TextId::DateFactualTip, TextId::DateFactualOff,
+    Light(kFactualLight, {3600, 3290, 135, 135}, TextId::DateFactualTip, TextId::DateFactualOff,
           kTabLight2),
     Label(kFrame, "Fact", TextId::DateFactual, {3820, 3240, 855, 255}, Serif(9, true, true),
           TextId::DateFactualTip),
-    Button("Reset", TextId::DateReset, {1680, 3120, 735, 375}, TextId::DateResetTip, kTabReset),
-    Button("Clear", TextId::Clear, {2520, 3120, 735, 375}, TextId::DateClearTip, kTabClear),
-    Field({}, "MonthLabel", {6000, 240, 1035, 330}, kSerifBoldItalic, {}, kTabMonthLabel,
+    Button(kReset, TextId::DateReset, {1680, 3120, 735, 375}, TextId::DateResetTip, kTabReset),
+    Button(kClearDate, TextId::Clear, {2520, 3120, 735, 375}, TextId::DateClearTip, kTabClear),
+    Field({}, kMonthLabel, {6000, 240, 1035, 330}, kSerifBoldItalic, {}, kTabMonthLabel,
           TextId::DateCalendarMonth),
-    Field({}, "YearLabel", {7080, 240, 615, 330}, kSerifBoldItalic, {}, kTabYearLabel,
+    Field({}, kYearLabel, {7080, 240, 615, 330}, kSerifBoldItalic, {}, kTabYearLabel,
           TextId::DateCalendarYear),
     Label({}, "Label5", TextId::DateSu, {5320, 720, 360, 255}, Serif(8.25)),
     Label({}, "Label6", TextId::DateMo, {5770, 720, 375, 255}, Serif(8.25)),
@@ -265,7 +265,7 @@ constexpr std::array<Control, kControlCount> MakeControls() {
 constexpr std::array<Control, kControlCount> kControls = MakeControls();
 
 constexpr std::array kHelpEntries = {
-    MenuEntry{.name = "mnuInfoItem", .caption = TextId::MenuInformation},
+    MenuEntry{.name = kInfoItem, .caption = TextId::MenuInformation},
 };
 
 constexpr std::array kMenus = {
@@ -281,7 +281,7 @@ constexpr Form kForm{
     .clientHeight = 3975,
     .controls = kControls,
     .menus = kMenus,
-    .defaultButton = "Analyze",
+    .defaultButton = kAnalyze,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 #include "core/dates/date_form.h"
 #include "core/dates/day_of_week.h"
 
@@ -12,28 +13,16 @@ namespace tempovex {
 
 namespace {
 
-constexpr std::string_view kDay = "Day";
-constexpr std::string_view kMonth = "Month";
-constexpr std::string_view kYear = "Year";
-constexpr std::string_view kRange = "Range";
-constexpr std::string_view kMinimum = "Minimum";
-constexpr std::string_view kDisplayCalendar = "DisplayCalendar";
-constexpr std::string_view kOutput = "Output";
-constexpr std::string_view kMonthLabel = "MonthLabel";
-constexpr std::string_view kYearLabel = "YearLabel";
-constexpr std::string_view kTheoretical = "Light1";
-constexpr std::string_view kFactual = "Light2";
-
 // Reset puts the range at 1583, not back at its start position 1980.
 constexpr int kResetRange = 1583;
 
 }  // namespace
 
 void DatePresenter::Click(std::string_view control) {
-    if (control == "Analyze") AnalyzeClick();
-    if (control == "Clear") ClearClick();
-    if (control == "Reset") ResetClick();
-    if (control == "mnuInfoItem") mnuInfoItemClick();
+    if (control == kAnalyze) AnalyzeClick();
+    if (control == kClearDate) ClearClick();
+    if (control == kReset) ResetClick();
+    if (control == kInfoItem) mnuInfoItemClick();
 }
 
 void DatePresenter::Change(std::string_view control) {
@@ -42,10 +31,10 @@ void DatePresenter::Change(std::string_view control) {
 
 void DatePresenter::Load() {
     View& v = view();
-    v.SetEntries(kDay, kDayEntries);
-    v.SetEntries(kMonth, kMonthEntries);
-    v.SetCurrentEntry(kDay, 0);
-    v.SetCurrentEntry(kMonth, 0);
+    v.SetEntries(kDayList, kDayEntries);
+    v.SetEntries(kMonthList, MonthEntries());
+    v.SetCurrentEntry(kDayList, 0);
+    v.SetCurrentEntry(kMonthList, 0);
     v.SetChecked(kDisplayCalendar, true);
     v.SetText(kMinimum, IntegerText(v.Position(kRange)));
     OffLights();
@@ -53,8 +42,10 @@ void DatePresenter::Load() {
 
 void DatePresenter::SetLight(std::string_view light, bool on) {
     view().SetLight(light, on);
-    const std::string name = light == kTheoretical ? "Theoretical" : "Factual";
-    view().SetSpokenName(light, name + (on ? ": on" : ": off"));
+    const TextId name = light == kTheoreticalLight
+                            ? (on ? TextId::DateTheoreticalOn : TextId::DateTheoreticalOff)
+                            : (on ? TextId::DateFactualOn : TextId::DateFactualOff);
+    view().SetSpokenName(light, Text(name));
 }
 
 void DatePresenter::EraseDisplay() {
@@ -71,15 +62,15 @@ void DatePresenter::ClearValues() {
 }
 
 void DatePresenter::OffLights() {
-    SetLight(kTheoretical, false);
-    SetLight(kFactual, false);
+    SetLight(kTheoreticalLight, false);
+    SetLight(kFactualLight, false);
 }
 
 void DatePresenter::AnalyzeClick() {
     EraseDisplay();
     View& v = view();
-    const std::string day = v.Text(kDay);
-    const std::string month = v.Text(kMonth);
+    const std::string day = v.Text(kDayList);
+    const std::string month = v.Text(kMonthList);
     const std::string year = v.Text(kYear);
     const std::string separator = v.DecimalSeparator();
     const DateOutcome outcome = AnalyzeDate({.day = day,
@@ -98,8 +89,8 @@ void DatePresenter::AnalyzeClick() {
 
 void DatePresenter::PutBack(const DateRefusal& refusal) {
     View& v = view();
-    if (refusal.firstDay) v.SetCurrentEntry(kDay, 0);
-    if (refusal.firstMonth) v.SetCurrentEntry(kMonth, 0);
+    if (refusal.firstDay) v.SetCurrentEntry(kDayList, 0);
+    if (refusal.firstMonth) v.SetCurrentEntry(kMonthList, 0);
     if (refusal.clearYear) {
         ClearValues();
     } else {
@@ -114,11 +105,11 @@ void DatePresenter::ShowAnswer(const DateAnswer& answer) {
     const bool theoretical = answer.light == DateLight::Theoretical;
     // The light that goes on first, then the other off.
     if (theoretical) {
-        SetLight(kTheoretical, true);
-        SetLight(kFactual, false);
+        SetLight(kTheoreticalLight, true);
+        SetLight(kFactualLight, false);
     } else {
-        SetLight(kFactual, true);
-        SetLight(kTheoretical, false);
+        SetLight(kFactualLight, true);
+        SetLight(kTheoreticalLight, false);
     }
     if (answer.grid) {
         // EraseDisplay has emptied every cell already.
@@ -129,7 +120,8 @@ void DatePresenter::ShowAnswer(const DateAnswer& answer) {
         v.SetText(kYearLabel, answer.grid->yearLabel);
     }
     // The day and which light went on, heard once everything is in view.
-    v.Announce(answer.dayName + (theoretical ? ", theoretical" : ", factual"));
+    v.Announce(Format(theoretical ? TextId::DateTheoreticalAnnounced : TextId::DateFactualAnnounced,
+                      {answer.dayName}));
 }
 
 void DatePresenter::ClearClick() {
@@ -141,8 +133,8 @@ void DatePresenter::ClearClick() {
 void DatePresenter::ResetClick() {
     View& v = view();
     EraseDisplay();
-    v.SetCurrentEntry(kDay, 0);
-    v.SetCurrentEntry(kMonth, 0);
+    v.SetCurrentEntry(kDayList, 0);
+    v.SetCurrentEntry(kMonthList, 0);
     // Moving the bar counts as its change, at once, but only when it moves.
     const bool moves = v.Position(kRange) != kResetRange;
     v.SetPosition(kRange, kResetRange);

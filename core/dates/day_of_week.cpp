@@ -71,6 +71,12 @@ DateRefusal Refuse(TextId message, TextId title, bool firstDay, bool firstMonth,
 
 }  // namespace
 
+std::array<std::string_view, 12> MonthEntries() {
+    std::array<std::string_view, 12> entries;
+    for (std::size_t m = 0; m < entries.size(); ++m) entries[m] = Text(kMonthNames[m]);
+    return entries;
+}
+
 DateOutcome AnalyzeDate(const DateRequest& request) {
     const int lowest = std::clamp(request.range, kLowestRange, kHighestRange);
     const double year = RoundToPlaces(FieldValue(request.year, request.decimalSeparator), 0);
@@ -83,11 +89,12 @@ DateOutcome AnalyzeDate(const DateRequest& request) {
     const int y = static_cast<int>(year);
 
     const std::optional<int> dayIndex = EntryIndex(kDayEntries, request.day);
-    const std::optional<int> m = EntryIndex(kMonthEntries, request.month);
+    const std::optional<int> m = EntryIndex(MonthEntries(), request.month);
     if (!dayIndex || !m) return NotAnEntry{};
     const int d = *dayIndex + 1;
 
-    const int days = Limits(request.month, static_cast<std::int16_t>(y));
+    // The month's length by its number: its name is only what the list shows.
+    const int days = Limits(*m + 1, static_cast<std::int16_t>(y));
     if (d > days) {
         // February of a common year has its own box for the 29th, which
         // also puts the month back to January.
@@ -98,7 +105,7 @@ DateOutcome AnalyzeDate(const DateRequest& request) {
 
     const int w = Weekday(y, *m, d);
     DateAnswer answer;
-    answer.dayName = std::string(kDayNames[static_cast<std::size_t>(w)]);
+    answer.dayName = std::string(Text(kDayNames[static_cast<std::size_t>(w)]));
     answer.light = y < kFirstFactualYear ? DateLight::Theoretical : DateLight::Factual;
     if (request.calendar) {
         const int first = (w + 7 - (d - 1) % 7) % 7;

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "core/common/refusal.h"
+#include "core/common/texts.h"
 
 namespace tempovex {
 
@@ -21,13 +22,18 @@ namespace tempovex {
 inline constexpr std::array<std::string_view, 31> kDayEntries = {
     "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16",
     "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
-inline constexpr std::array<std::string_view, 12> kMonthEntries = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+// The months, January first; the Month list shows their names.
+inline constexpr std::array<TextId, 12> kMonthNames = {
+    TextId::January,   TextId::February, TextId::March,    TextId::April,
+    TextId::May,       TextId::June,     TextId::July,     TextId::August,
+    TextId::September, TextId::October,  TextId::November, TextId::December};
+// The Month list's entries in this run's language.
+std::array<std::string_view, 12> MonthEntries();
 
 // Weekday numbers: 0 is Sunday, 6 is Saturday.
-inline constexpr std::array<std::string_view, 7> kDayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+inline constexpr std::array<TextId, 7> kDayNames = {
+    TextId::Sunday,   TextId::Monday, TextId::Tuesday, TextId::Wednesday,
+    TextId::Thursday, TextId::Friday, TextId::Saturday};
 
 // The years the analysis accepts run from the lowest year the user sets
 // (kLowestRange to kHighestRange) up to kLastYear; from kFirstFactualYear on

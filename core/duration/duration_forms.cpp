@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 #include "core/common/time_split.h"
 #include "core/duration/duration_text.h"
 
@@ -77,7 +78,9 @@ std::optional<std::string> DaysText(double totalSeconds, std::string_view decima
     if (!split || split->hours < 24) return std::nullopt;
     const double days = Floor(split->hours / 24);
     split->hours -= 24 * days;
-    return NumberText(days) + (days == 1 ? " day " : " days ") + ClockOf(*split, decimalSeparator);
+    // Shown words, as the Tape's lines show them: the file keeps no days.
+    return Format(days == 1 ? TextId::OneDayClock : TextId::DaysClock,
+                  {NumberText(days), ClockOf(*split, decimalSeparator)});
 }
 
 DurationForms FormsOf(double totalSeconds, std::string_view decimalSeparator) {
@@ -104,12 +107,12 @@ std::string FormsLine(const DurationForms& forms) {
     };
     add(forms.clock);
     add(forms.days);
-    if (!forms.hours.empty()) add(forms.hours + " " + std::string(kHoursUnit));
-    if (!forms.minutes.empty()) add(forms.minutes + " " + std::string(kMinutesUnit));
+    if (!forms.hours.empty()) add(Format(TextId::HoursForm, {forms.hours}));
+    if (!forms.minutes.empty()) add(Format(TextId::MinutesForm, {forms.minutes}));
     if (!forms.seconds.empty()) {
-        std::string seconds = forms.seconds + " " + std::string(kSecondsUnit);
-        if (forms.wholeSeconds != forms.seconds) seconds += " (" + forms.wholeSeconds + " whole)";
-        add(seconds);
+        add(forms.wholeSeconds != forms.seconds
+                ? Format(TextId::SecondsWholeForm, {forms.seconds, forms.wholeSeconds})
+                : Format(TextId::SecondsForm, {forms.seconds}));
     }
     return line;
 }

@@ -2,7 +2,9 @@
 // days with h:mm:ss, decimal hours, decimal minutes, whole and decimal
 // seconds. Numbers are the program's own number texts in the locale's
 // decimal separator, and every duration text written here reads back
-// through ParseDuration to the same duration.
+// through ParseDuration to the same duration. The words of the days text
+// and of FormsLine are shown only, never written to the tape file, and come
+// from the catalogue; its English ones are those ParseDuration reads.
 #pragma once
 
 #include <optional>
@@ -11,8 +13,9 @@
 
 namespace tempovex {
 
-// The units the program writes after a decimal number, as the fraction
-// tools caption them; ParseDuration reads them back.
+// The units the program writes after a decimal number in a Tape entry's
+// operation, as the fraction tools caption them: the tape file keeps them,
+// so they stay the same in every language; ParseDuration reads them back.
 inline constexpr std::string_view kHoursUnit = "Hrs";
 inline constexpr std::string_view kMinutesUnit = "Min";
 inline constexpr std::string_view kSecondsUnit = "Sec";

@@ -4,23 +4,24 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/fractions/converter_form.h"
 #include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
 
 namespace tempovex {
 
 void ConverterPresenter::Click(std::string_view control) {
-    if (control == "Command9") Command9Click();
-    if (control == "Command8") Command8Click();
-    if (control == "CopyConverterResult") CopyResultClick();
+    if (control == kConvert) Command9Click();
+    if (control == kClearConverter) Command8Click();
+    if (control == kCopyConverterResult) CopyResultClick();
 }
 
 void ConverterPresenter::Command9Click() {
     View& v = view();
-    const ConverterUnit unit = v.Checked("Option1")   ? ConverterUnit::Hours
-                               : v.Checked("Option2") ? ConverterUnit::Minutes
-                                                      : ConverterUnit::None;
-    const std::string value = v.Text("Text1");
+    const ConverterUnit unit = v.Checked(kConverterInHours)     ? ConverterUnit::Hours
+                               : v.Checked(kConverterInMinutes) ? ConverterUnit::Minutes
+                                                                : ConverterUnit::None;
+    const std::string value = v.Text(kConverterValue);
     const std::string separator = v.DecimalSeparator();
     const ConverterOutcome outcome = ConvertFraction(value, unit, separator);
     if (const auto* refusal = std::get_if<FractionRefusal>(&outcome)) {
@@ -28,9 +29,9 @@ void ConverterPresenter::Command9Click() {
         return;
     }
     const auto& result = std::get<ConverterResult>(outcome);
-    v.SetText("Text2", result.hours);
-    v.SetText("Text3", result.minutes);
-    v.SetText("Text4", result.seconds);
+    v.SetText(kConverterHours, result.hours);
+    v.SetText(kConverterMinutes, result.minutes);
+    v.SetText(kConverterSeconds, result.seconds);
     v.Announce(SpokenResult(result.hours, result.minutes, result.seconds));
     RecordResult(ConverterEntry(Now(), value, unit, result, separator));
 }
@@ -40,7 +41,9 @@ void ConverterPresenter::Command8Click() {
 }
 
 void ConverterPresenter::ClearFrac() {
-    for (std::string_view field : {"Text1", "Text2", "Text3", "Text4"}) view().SetText(field, "");
+    for (std::string_view field :
+         {kConverterValue, kConverterHours, kConverterMinutes, kConverterSeconds})
+        view().SetText(field, "");
     ForgetResult();
 }
 

@@ -16,8 +16,8 @@ constexpr Font kSmall = SansSerif(8.25);
 // The result copies as the fraction it shows or as the duration it stands
 // for.
 constexpr std::array kResultMenu = {
-    ContextEntry{.name = "CopyCreatorResult", .caption = TextId::CalcCopyResult},
-    ContextEntry{.name = "CopyCreatorValue", .caption = TextId::CopyValue}};
+    ContextEntry{.name = kCopyCreatorResult, .caption = TextId::CalcCopyResult},
+    ContextEntry{.name = kCopyCreatorValue, .caption = TextId::CopyValue}};
 
 constexpr Control Unit(std::string_view name, UiText caption, int left, UiText spoken, int tab) {
     return {.name = name,
@@ -37,7 +37,7 @@ constexpr Control UnitLabel(std::string_view name, UiText caption, Place place) 
 constexpr std::array kControls = {
     Control{.name = kFrame, .kind = ControlKind::Frame, .place = {7290, 0, 2415, 3855}},
     UnitLabel("Label8", TextId::CreatorTitle, {390, 240, 1695, 375}),
-    Control{.name = "Text5",
+    Control{.name = kCreatorHours,
             .kind = ControlKind::Field,
             .container = kFrame,
             .place = {480, 600, 855, 375},
@@ -47,7 +47,7 @@ constexpr std::array kControls = {
             .tab = 24,
             .maxLength = static_cast<int>(kCreatorHoursLength)},
     UnitLabel("Label9", TextId::HoursUnit, {1800, 675, 495, 375}),
-    Control{.name = "Text6",
+    Control{.name = kCreatorMinutes,
             .kind = ControlKind::Field,
             .container = kFrame,
             .place = {480, 1080, 855, 375},
@@ -57,7 +57,7 @@ constexpr std::array kControls = {
             .tab = 25,
             .maxLength = static_cast<int>(kCreatorMinutesLength)},
     UnitLabel("Label10", TextId::MinutesUnit, {1800, 1150, 495, 375}),
-    Control{.name = "Text7",
+    Control{.name = kCreatorSeconds,
             .kind = ControlKind::Field,
             .container = kFrame,
             .place = {240, 1560, 1335, 375},
@@ -67,7 +67,7 @@ constexpr std::array kControls = {
             .tab = 26,
             .maxLength = static_cast<int>(kCreatorSecondsLength)},
     UnitLabel("Label11", TextId::SecondsUnit, {1800, 1630, 495, 255}),
-    Control{.name = "Command11",
+    Control{.name = kCreate,
             .kind = ControlKind::Button,
             .container = kFrame,
             .place = {200, 2160, 950, 375},
@@ -75,7 +75,7 @@ constexpr std::array kControls = {
             .font = kSmall,
             .spoken = TextId::CreatorConvertSpoken,
             .tab = 27},
-    Control{.name = "Command12",
+    Control{.name = kClearCreator,
             .kind = ControlKind::Button,
             .container = kFrame,
             .place = {1280, 2160, 950, 375},
@@ -83,7 +83,7 @@ constexpr std::array kControls = {
             .font = kSmall,
             .spoken = TextId::CreatorClearSpoken,
             .tab = 28},
-    Control{.name = "Text8",
+    Control{.name = kCreatorResult,
             .kind = ControlKind::Field,
             .container = kFrame,
             .place = {385, 2760, 1695, 420},
@@ -94,9 +94,9 @@ constexpr std::array kControls = {
             .tab = 29,
             .maxLength = static_cast<int>(kCreatorResultLength),
             .readOnly = true},
-    Unit("Option3", TextId::HoursUnit, 180, TextId::CreatorInHours, 30),
-    Unit("Option4", TextId::MinutesUnit, 900, TextId::CreatorInMinutes, 31),
-    Unit("Option5", TextId::SecondsUnit, 1600, TextId::CreatorInSeconds, 32),
+    Unit(kCreatorInHours, TextId::HoursUnit, 180, TextId::CreatorInHours, 30),
+    Unit(kCreatorInMinutes, TextId::MinutesUnit, 900, TextId::CreatorInMinutes, 31),
+    Unit(kCreatorInSeconds, TextId::SecondsUnit, 1600, TextId::CreatorInSeconds, 32),
 };
 
 constexpr Form kForm{.name = kFrame, .controls = kControls};

@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/common/texts.h"
+#include "core/fractions/creator_form.h"
 #include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
 
@@ -12,22 +14,23 @@ namespace tempovex {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kSet = {"Text5", "Text6", "Text7"};
+constexpr std::array<std::string_view, 3> kSet = {kCreatorHours, kCreatorMinutes, kCreatorSeconds};
 
 // "Result 1.5 hours": the result in the unit it was made in.
 std::string SpokenFraction(std::string_view result, CreatorUnit unit) {
-    return "Result " + SpokenCount(result, unit == CreatorUnit::Hours     ? "hour"
-                                           : unit == CreatorUnit::Minutes ? "minute"
-                                                                          : "second");
+    return Format(TextId::ResultSpoken,
+                  {SpokenCount(result, unit == CreatorUnit::Hours     ? SpokenUnit::Hour
+                                       : unit == CreatorUnit::Minutes ? SpokenUnit::Minute
+                                                                      : SpokenUnit::Second)});
 }
 
 }  // namespace
 
 void CreatorPresenter::Click(std::string_view control) {
-    if (control == "Command11") Command11Click();
-    if (control == "Command12") Command12Click();
-    if (control == "CopyCreatorResult") CopyResultClick();
-    if (control == "CopyCreatorValue") CopyValueClick();
+    if (control == kCreate) Command11Click();
+    if (control == kClearCreator) Command12Click();
+    if (control == kCopyCreatorResult) CopyResultClick();
+    if (control == kCopyCreatorValue) CopyValueClick();
 }
 
 bool CreatorPresenter::Paste(std::string_view control, std::string_view text) {
@@ -37,17 +40,17 @@ bool CreatorPresenter::Paste(std::string_view control, std::string_view text) {
 
 void CreatorPresenter::CopyValueClick() {
     View& v = view();
-    const std::string value = v.Text("Text8");
+    const std::string value = v.Text(kCreatorResult);
     if (value.empty()) return v.Beep();
     v.CopyText(value);
 }
 
 void CreatorPresenter::Command11Click() {
     View& v = view();
-    const CreatorUnit unit = v.Checked("Option3")   ? CreatorUnit::Hours
-                             : v.Checked("Option4") ? CreatorUnit::Minutes
-                             : v.Checked("Option5") ? CreatorUnit::Seconds
-                                                    : CreatorUnit::None;
+    const CreatorUnit unit = v.Checked(kCreatorInHours)     ? CreatorUnit::Hours
+                             : v.Checked(kCreatorInMinutes) ? CreatorUnit::Minutes
+                             : v.Checked(kCreatorInSeconds) ? CreatorUnit::Seconds
+                                                            : CreatorUnit::None;
     const std::string hours = v.Text(kSet[0]);
     const std::string minutes = v.Text(kSet[1]);
     const std::string seconds = v.Text(kSet[2]);
@@ -58,7 +61,7 @@ void CreatorPresenter::Command11Click() {
         return;
     }
     const CreatorResult& created = std::get<CreatorResult>(outcome);
-    v.SetText("Text8", created.result);
+    v.SetText(kCreatorResult, created.result);
     v.Announce(SpokenFraction(created.result, unit));
     RecordResult(CreatorEntry(Now(), hours, minutes, seconds, unit, created, separator));
 }
@@ -68,7 +71,8 @@ void CreatorPresenter::Command12Click() {
 }
 
 void CreatorPresenter::ClearFracMaker() {
-    for (std::string_view field : {"Text5", "Text6", "Text7", "Text8"}) view().SetText(field, "");
+    for (std::string_view field : {kCreatorHours, kCreatorMinutes, kCreatorSeconds, kCreatorResult})
+        view().SetText(field, "");
     ForgetResult();
 }
 

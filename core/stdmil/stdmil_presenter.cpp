@@ -3,34 +3,36 @@
 #include <string>
 #include <variant>
 
+#include "core/common/texts.h"
+#include "core/stdmil/stdmil_form.h"
 #include "core/stdmil/stdmil_rules.h"
 
 namespace tempovex {
 
 void StdMilPresenter::Click(std::string_view control) {
-    if (control == "Command1") Command1Click();
-    if (control == "Command2") Command2Click();
-    if (control == "Command3") Command3Click();
-    if (control == "Command4") Command4Click();
+    if (control == kToMilitary) Command1Click();
+    if (control == kClearStandard) Command2Click();
+    if (control == kToStandard) Command3Click();
+    if (control == kClearMilitary) Command4Click();
 }
 
 void StdMilPresenter::Command1Click() {
     View& v = view();
-    const Meridiem meridiem = v.Checked("Option1")   ? Meridiem::AM
-                              : v.Checked("Option2") ? Meridiem::PM
+    const Meridiem meridiem = v.Checked(kAmOption)   ? Meridiem::AM
+                              : v.Checked(kPmOption) ? Meridiem::PM
                                                      : Meridiem::None;
-    const TimeOutcome outcome =
-        StandardToMilitary(v.Text("Text1"), v.Text("Text2"), meridiem, v.DecimalSeparator());
+    const TimeOutcome outcome = StandardToMilitary(v.Text(kStandardHour), v.Text(kStandardMinutes),
+                                                   meridiem, v.DecimalSeparator());
     if (const auto* refusal = std::get_if<TimeRefusal>(&outcome)) {
         Refuse(*refusal, [this] { ClearStandard(); });
         // An earlier result must not stand beside input it does not belong to.
-        v.SetText("Text3", "");
+        v.SetText(kMilitaryResult, "");
         return;
     }
     const std::string& military = std::get<TimeResult>(outcome).text;
-    v.SetText("Text3", military);
+    v.SetText(kMilitaryResult, military);
     // As the window shows it: the digits beside their "Hours".
-    v.Announce("Result " + military + " Hours");
+    v.Announce(Format(TextId::StdMilMilitaryAnnounced, {military}));
 }
 
 void StdMilPresenter::Command2Click() {
@@ -39,15 +41,15 @@ void StdMilPresenter::Command2Click() {
 
 void StdMilPresenter::Command3Click() {
     View& v = view();
-    const TimeOutcome outcome = MilitaryToStandard(v.Text("Text4"), v.DecimalSeparator());
+    const TimeOutcome outcome = MilitaryToStandard(v.Text(kMilitaryTime), v.DecimalSeparator());
     if (const auto* refusal = std::get_if<TimeRefusal>(&outcome)) {
         Refuse(*refusal, [this] { ClearMilitary(); });
-        v.SetText("Text5", "");
+        v.SetText(kStandardResult, "");
         return;
     }
     const std::string& standard = std::get<TimeResult>(outcome).text;
-    v.SetText("Text5", standard);
-    v.Announce("Result " + standard);
+    v.SetText(kStandardResult, standard);
+    v.Announce(Format(TextId::StdMilStandardAnnounced, {standard}));
 }
 
 void StdMilPresenter::Command4Click() {
@@ -55,11 +57,12 @@ void StdMilPresenter::Command4Click() {
 }
 
 void StdMilPresenter::ClearStandard() {
-    for (std::string_view field : {"Text1", "Text2", "Text3"}) view().SetText(field, "");
+    for (std::string_view field : {kStandardHour, kStandardMinutes, kMilitaryResult})
+        view().SetText(field, "");
 }
 
 void StdMilPresenter::ClearMilitary() {
-    for (std::string_view field : {"Text4", "Text5"}) view().SetText(field, "");
+    for (std::string_view field : {kMilitaryTime, kStandardResult}) view().SetText(field, "");
 }
 
 }  // namespace tempovex

@@ -113,8 +113,9 @@ TimeOutcome MilitaryToStandard(std::string_view militaryText, std::string_view d
     }
 
     const int clockHour = time->hour % 12 == 0 ? 12 : time->hour % 12;
-    return TimeResult{IntegerText(clockHour) + ":" + TwoDigits(time->minute) + " " +
-                      (time->hour < 12 ? "AM" : "PM")};
+    return TimeResult{
+        Format(TextId::StandardTime, {IntegerText(clockHour), TwoDigits(time->minute),
+                                      Text(time->hour < 12 ? TextId::Am : TextId::Pm)})};
 }
 
 }  // namespace tempovex

@@ -31,13 +31,6 @@ class HeldLock {
     TapeFile& file_;
 };
 
-std::string Joined(std::string_view a, std::string_view b) {
-    std::string text(a);
-    text += "\n";
-    text += b;
-    return text;
-}
-
 // The rows of the file for these entries, without the header.
 std::string RowsOf(std::span<const TapeEntry> entries) {
     static const std::size_t headerSize = TapeCsv({}).size();
@@ -245,11 +238,11 @@ TapeBook::FileRead TapeBook::ReadFile(bool locked) {
             inUse_ = true;
             return read;
         case TapeFileState::NotAFile:
-            InMemory(Joined(Text(TextId::TapeNotAFile), file_.Path()));
+            InMemory(Format(TextId::TapeNotAFile, {file_.Path()}));
             return read;
         case TapeFileState::Unreadable:
             if (!locked) return read;
-            Damaged(std::string(Text(TextId::TapeUnreadable)), false);
+            Damaged(std::nullopt);
             read.ok = !stopped_;
             read.unknown = true;
             knownGood_ = false;
@@ -267,9 +260,7 @@ TapeBook::FileRead TapeBook::ReadFile(bool locked) {
                     restore_ = true;
                     return read;
                 }
-                Damaged(std::string(Text(TextId::TapeLinesLeftOut)) + "\n" +
-                            DamageLines(reading.damage),
-                        true);
+                Damaged(DamageLines(reading.damage));
                 if (stopped_) return read;
                 // The good rows take the place of the file that went aside.
                 restore_ = true;
@@ -284,18 +275,17 @@ TapeBook::FileRead TapeBook::ReadFile(bool locked) {
     return read;
 }
 
-void TapeBook::Damaged(std::string text, bool lines) {
+void TapeBook::Damaged(const std::optional<std::string>& lines) {
     const std::string aside = file_.SetAside();
+    std::string text;
     if (aside.empty()) {
-        text += std::string(Text(TextId::TapeLeftAsItIs)) + "\n" + file_.Path() + "\n\n" +
-                std::string(Text(TextId::TapeNotSaved));
+        text = lines ? Format(TextId::TapeLinesLeftOutLeft, {*lines, file_.Path()})
+                     : Format(TextId::TapeUnreadableLeft, {file_.Path()});
         stopped_ = true;
         unsaved_ = false;
-    } else if (lines) {
-        text += std::string(Text(TextId::TapeOriginalKeptAs)) + "\n" + aside;
     } else {
-        text += std::string(Text(TextId::TapeKeptAs)) + "\n" + aside + "\n\n" +
-                std::string(Text(TextId::TapeStartedAfresh));
+        text = lines ? Format(TextId::TapeLinesLeftOutKept, {*lines, aside})
+                     : Format(TextId::TapeUnreadableKept, {aside});
     }
     known_ = {};
     Notice(std::move(text));
@@ -304,7 +294,7 @@ void TapeBook::Damaged(std::string text, bool lines) {
 void TapeBook::InMemory(std::string notice) {
     stopped_ = true;
     unsaved_ = false;
-    Notice(notice + "\n\n" + std::string(Text(TextId::TapeInMemory)));
+    Notice(std::move(notice));
 }
 
 void TapeBook::Notice(std::string text) {
@@ -496,7 +486,7 @@ void TapeBook::Archive(std::vector<TapeEntry>& entries) {
             // The box comes once a run; the Tape window's notice says it
             // again while it shows.
             if (!limitReached_) {
-                Notice(Joined(Text(TextId::TapeArchived), file_.DataFolder() + "/" + name));
+                Notice(Format(TextId::TapeArchived, {file_.DataFolder() + "/" + name}));
             }
             limitReached_ = true;
             return;
@@ -523,8 +513,7 @@ void TapeBook::Saved(std::size_t fileRows) {
 }
 
 void TapeBook::Waiting(TapeWrite why) {
-    if (why == TapeWrite::NotAFile)
-        return InMemory(Joined(Text(TextId::TapeNotAFile), file_.Path()));
+    if (why == TapeWrite::NotAFile) return InMemory(Format(TextId::TapeNotAFile, {file_.Path()}));
     unsaved_ = true;
     inUse_ = why == TapeWrite::InUse;
     // The pause grows while the file cannot be had, so that copies waiting

@@ -167,9 +167,11 @@ class TapeBook {
     void Archive(std::vector<TapeEntry>& entries);
     void Saved(std::size_t fileRows);
     void Waiting(TapeWrite why);
+    // notice: the whole box, which says why the Tape is kept in memory.
     void InMemory(std::string notice);
-    // Moves the file aside; lines: the box names the lines left out.
-    void Damaged(std::string text, bool lines);
+    // Moves the file aside; lines: the lines left out, which the box names,
+    // or none where the file could not be read at all.
+    void Damaged(const std::optional<std::string>& lines);
     bool WritePending();
     void Commit();
     void Tell();

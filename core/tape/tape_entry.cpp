@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/common/numbers.h"
+#include "core/common/texts.h"
 #include "core/duration/duration_forms.h"
 #include "core/duration/duration_text.h"
 
@@ -65,7 +66,8 @@ std::string EntryLine(const TapeEntry& entry, std::string_view decimalSeparator)
             line += c;
         }
     }
-    return line + "  [" + FormsLine(FormsOf(entry.result, decimalSeparator)) + "]";
+    return Format(TextId::TapeEntryLine,
+                  {line, FormsLine(FormsOf(entry.result, decimalSeparator))});
 }
 
 std::string OperandText(double totalSeconds) {

@@ -33,7 +33,7 @@ constexpr Control Figures(std::string_view name, UiText caption, int top, UiText
 }
 
 constexpr std::array kControls = {
-    Control{.name = "TapeList",
+    Control{.name = kTapeList,
             .kind = ControlKind::ListBox,
             .place = {120, 120, 9360, 3480},
             .font = kPlain,
@@ -41,32 +41,32 @@ constexpr std::array kControls = {
             .tab = 0,
             .anchor = Anchor::Fill},
     // As an empty Tape shows them; the presenter writes them as entries come.
-    Figures("TapeTotal", TextId::TapeEmptyTotal, 3720, TextId::TapeEmptyTotalSpoken),
-    Figures("TapeAverage", TextId::TapeNoAverage, 4200, TextId::TapeNoAverage),
+    Figures(kTapeTotal, TextId::TapeEmptyTotal, 3720, TextId::TapeEmptyTotalSpoken),
+    Figures(kTapeAverage, TextId::TapeNoAverage, 4200, TextId::TapeNoAverage),
     // Says when the oldest entries went to keep the limit, or when the
     // Tape could not be saved; hidden while there is nothing to say.
-    Control{.name = "TapeNotice",
+    Control{.name = kTapeNotice,
             .place = {120, 4680, 9360, 435},
             .font = kPlain,
             .wrap = true,
             .visible = false,
             .foreground = SystemColour(Colour::Role::WindowText),
             .anchor = Anchor::BottomStretch},
-    Button("TapeCopy", TextId::TapeCopy, 120, TextId::TapeCopySpoken, 1),
-    Button("TapeSave", TextId::TapeSave, 1575, TextId::TapeSaveSpoken, 2),
-    Button("TapeDelete", TextId::TapeDelete, 3030, TextId::TapeDeleteSpoken, 3),
-    Button("TapeClear", TextId::TapeClear, 4485, TextId::TapeClearSpoken, 4),
+    Button(kTapeCopy, TextId::TapeCopy, 120, TextId::TapeCopySpoken, 1),
+    Button(kTapeSave, TextId::TapeSave, 1575, TextId::TapeSaveSpoken, 2),
+    Button(kTapeDelete, TextId::TapeDelete, 3030, TextId::TapeDeleteSpoken, 3),
+    Button(kTapeClear, TextId::TapeClear, 4485, TextId::TapeClearSpoken, 4),
     // Beeps, as Copy and Delete do, while there is nothing to bring back.
-    Button("TapeUndo", TextId::TapeUndo, 5940, TextId::TapeUndoSpoken, 5),
+    Button(kTapeUndo, TextId::TapeUndo, 5940, TextId::TapeUndoSpoken, 5),
 };
 
 // Ctrl+A is bound here rather than left to the list, since not every
 // toolkit's list selects all rows by it.
 constexpr std::array kKeys = {
-    KeyBinding{.keys = "Ctrl+C", .control = "TapeCopy"},
-    KeyBinding{.keys = "Delete", .control = "TapeDelete"},
-    KeyBinding{.keys = "Ctrl+A", .control = "TapeSelectAll"},
-    KeyBinding{.keys = "Ctrl+Z", .control = "TapeUndo"},
+    KeyBinding{.keys = "Ctrl+C", .control = kTapeCopy},
+    KeyBinding{.keys = "Delete", .control = kTapeDelete},
+    KeyBinding{.keys = "Ctrl+A", .control = kTapeSelectAll},
+    KeyBinding{.keys = "Ctrl+Z", .control = kTapeUndo},
 };
 
 constexpr Form kForm{
@@ -77,7 +77,7 @@ constexpr Form kForm{
     .clientWidth = 9600,
     .clientHeight = 5775,
     .controls = kControls,
-    .firstFocus = "TapeList",
+    .firstFocus = kTapeList,
     .keys = kKeys,
     .resizable = true,
     .remembersPlace = true,

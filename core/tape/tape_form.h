@@ -3,9 +3,24 @@
 // Clear.
 #pragma once
 
+#include <string_view>
+
 #include "core/common/form.h"
 
 namespace tempovex {
+
+// The names of the controls the presenter speaks to, as the windows and
+// their tests know them.
+inline constexpr std::string_view kTapeList = "TapeList";
+inline constexpr std::string_view kTapeTotal = "TapeTotal";
+inline constexpr std::string_view kTapeAverage = "TapeAverage";
+inline constexpr std::string_view kTapeNotice = "TapeNotice";
+inline constexpr std::string_view kTapeCopy = "TapeCopy";
+inline constexpr std::string_view kTapeSave = "TapeSave";
+inline constexpr std::string_view kTapeDelete = "TapeDelete";
+inline constexpr std::string_view kTapeClear = "TapeClear";
+inline constexpr std::string_view kTapeSelectAll = "TapeSelectAll";
+inline constexpr std::string_view kTapeUndo = "TapeUndo";
 
 const Form& TapeForm();
 

@@ -12,19 +12,13 @@
 #include "core/duration/duration_forms.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
+#include "core/tape/tape_form.h"
 #include "core/tape/tape_merge.h"
 
 namespace tempovex {
 
 namespace {
 
-constexpr std::string_view kList = "TapeList";
-constexpr std::string_view kTotal = "TapeTotal";
-constexpr std::string_view kAverage = "TapeAverage";
-constexpr std::string_view kNotice = "TapeNotice";
-
-constexpr std::string_view kNoEntries = "no entries";
-constexpr std::string_view kSaveTitle = "Save Tape As";
 // The Tape's own CSV, which reads the same everywhere, and one in the
 // separators of this computer's spreadsheet.
 constexpr FileType kSaveTypes[] = {
@@ -45,37 +39,33 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
     return full;
 }
 
-// "Total: 2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec".
-std::string FiguresText(std::string_view what, double seconds, std::string_view separator) {
-    return std::string(what) + ": " + FormsLine(FormsOf(seconds, separator));
+// "Total: 2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec": line is TapeTotalLine
+// or TapeAverageLine.
+std::string FiguresText(TextId line, double seconds, std::string_view separator) {
+    return Format(line, {FormsLine(FormsOf(seconds, separator))});
 }
 
-// "Total 2 hours 15 minutes 30 seconds", as a screen reader says a result.
-std::string SpokenFigures(std::string_view what, double seconds, std::string_view separator) {
+// "Total 2 hours 15 minutes 30 seconds", as a screen reader says a result:
+// spoken is TapeTotalSpoken or TapeAverageSpoken.
+std::string SpokenFigures(TextId spoken, double seconds, std::string_view separator) {
     const SplitTime split = SplitTotalSeconds(seconds);
-    return std::string(what) + " " +
-           SpokenDuration(NumberText(split.hours, separator), IntegerText(split.minutes),
-                          NumberText(split.seconds, separator));
+    return Format(spoken,
+                  {SpokenDuration(NumberText(split.hours, separator), IntegerText(split.minutes),
+                                  NumberText(split.seconds, separator))});
 }
 
 std::string NoticeText(const TapeBook& book) {
     std::vector<std::string> said;
     if (book.LimitReached()) {
-        said.push_back("The Tape keeps the newest " +
-                       IntegerText(static_cast<std::int64_t>(kTapeLimit)) +
-                       " entries; the oldest were moved to an archive file beside it.");
+        said.push_back(
+            Format(TextId::TapeLimitNotice, {IntegerText(static_cast<std::int64_t>(kTapeLimit))}));
     }
     if (book.Stopped()) {
-        said.emplace_back(
-            "The Tape is kept in memory only: nothing is saved while the program runs.");
+        said.emplace_back(Text(TextId::TapeMemoryNotice));
     } else if (book.Unsaved() && book.InUse()) {
-        said.emplace_back(
-            "The Tape's file is in use by another program; the latest changes are kept and saved "
-            "as soon as it is free.");
+        said.emplace_back(Text(TextId::TapeInUseNotice));
     } else if (book.Unsaved()) {
-        said.emplace_back(
-            "The latest changes could not be saved yet; they are kept and saved as soon as the "
-            "file can be written.");
+        said.emplace_back(Text(TextId::TapeUnsavedNotice));
     }
     std::string text;
     for (const std::string& line : said) text += (text.empty() ? "" : " ") + line;
@@ -91,7 +81,7 @@ TapePresenter::TapePresenter(View& view, TapeBook& book) : Presenter(view), book
 TapePresenter::~TapePresenter() {
     book_.Forget(*this);
     // The list lets go of the rows this presenter writes.
-    view().SetRows(kList, 0, 0, {});
+    view().SetRows(kTapeList, 0, 0, {});
 }
 
 void TapePresenter::Load() {
@@ -101,12 +91,12 @@ void TapePresenter::Load() {
 }
 
 void TapePresenter::Click(std::string_view control) {
-    if (control == "TapeCopy") TapeCopyClick();
-    if (control == "TapeSave") TapeSaveClick();
-    if (control == "TapeDelete") TapeDeleteClick();
-    if (control == "TapeClear") TapeClearClick();
-    if (control == "TapeSelectAll") TapeSelectAllClick();
-    if (control == "TapeUndo") TapeUndoClick();
+    if (control == kTapeCopy) TapeCopyClick();
+    if (control == kTapeSave) TapeSaveClick();
+    if (control == kTapeDelete) TapeDeleteClick();
+    if (control == kTapeClear) TapeClearClick();
+    if (control == kTapeSelectAll) TapeSelectAllClick();
+    if (control == kTapeUndo) TapeUndoClick();
 }
 
 void TapePresenter::TapeChanged() {
@@ -134,7 +124,7 @@ void TapePresenter::Refresh(int inView) {
         // The selected rows are found again by what they hold: entries of
         // another copy may have come in between them.
         std::vector<std::size_t> selected;
-        for (int row : v.SelectedEntries(kList)) {
+        for (int row : v.SelectedEntries(kTapeList)) {
             if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
                 selected.push_back(shown_[static_cast<std::size_t>(row)]);
             }
@@ -157,12 +147,12 @@ void TapePresenter::Refresh(int inView) {
                 }
             }
         }
-        if (!reselected.empty()) v.SelectEntries(kList, reselected);
+        if (!reselected.empty()) v.SelectEntries(kTapeList, reselected);
     }
 
     if (!entries.empty()) {
         const int last = static_cast<int>(entries.size()) - 1;
-        v.ShowEntry(kList, inView < 0 || inView > last ? last : inView);
+        v.ShowEntry(kTapeList, inView < 0 || inView > last ? last : inView);
     }
     Figures();
 }
@@ -172,38 +162,39 @@ void TapePresenter::SetRows(std::size_t kept) {
     // as they are then: a long tape costs only the rows in view. The book
     // tells of every change at once, so the list's count is the book's by
     // the time a row is drawn.
-    view().SetRows(
-        kList, shown_.size(), kept, [this, separator = view().DecimalSeparator()](std::size_t row) {
-            const std::vector<TapeEntry>& entries = book_.Entries();
-            return row < entries.size() ? EntryLine(entries[row], separator) : std::string();
-        });
+    view().SetRows(kTapeList, shown_.size(), kept,
+                   [this, separator = view().DecimalSeparator()](std::size_t row) {
+                       const std::vector<TapeEntry>& entries = book_.Entries();
+                       return row < entries.size() ? EntryLine(entries[row], separator)
+                                                   : std::string();
+                   });
 }
 
 void TapePresenter::Figures() {
     View& v = view();
     const std::string separator = v.DecimalSeparator();
     const double total = book_.Total();
-    v.SetText(kTotal, FiguresText("Total", total, separator));
-    v.SetSpokenName(kTotal, SpokenFigures("Total", total, separator));
+    v.SetText(kTapeTotal, FiguresText(TextId::TapeTotalLine, total, separator));
+    v.SetSpokenName(kTapeTotal, SpokenFigures(TextId::TapeTotalSpoken, total, separator));
     if (const std::optional<double> average = book_.Average()) {
-        v.SetText(kAverage, FiguresText("Average", *average, separator));
-        v.SetSpokenName(kAverage, SpokenFigures("Average", *average, separator));
+        v.SetText(kTapeAverage, FiguresText(TextId::TapeAverageLine, *average, separator));
+        v.SetSpokenName(kTapeAverage,
+                        SpokenFigures(TextId::TapeAverageSpoken, *average, separator));
     } else {
-        const std::string none = "Average: " + std::string(kNoEntries);
-        v.SetText(kAverage, none);
-        v.SetSpokenName(kAverage, none);
+        v.SetText(kTapeAverage, Text(TextId::TapeNoAverage));
+        v.SetSpokenName(kTapeAverage, Text(TextId::TapeNoAverage));
     }
 
     const std::string notice = NoticeText(book_);
-    v.SetText(kNotice, notice);
-    v.SetVisible(kNotice, !notice.empty());
+    v.SetText(kTapeNotice, notice);
+    v.SetVisible(kTapeNotice, !notice.empty());
 }
 
 void TapePresenter::TapeCopyClick() {
     View& v = view();
     const std::vector<TapeEntry>& entries = book_.Entries();
     if (entries.empty()) return v.Beep();
-    std::vector<int> rows = v.SelectedEntries(kList);
+    std::vector<int> rows = v.SelectedEntries(kTapeList);
     if (rows.empty()) {
         for (std::size_t i = 0; i < entries.size(); ++i) rows.push_back(static_cast<int>(i));
     }
@@ -219,7 +210,7 @@ void TapePresenter::TapeCopyClick() {
 
 void TapePresenter::TapeSaveClick() {
     View& v = view();
-    const SaveChoice choice = v.AskSavePath(kSaveTitle, kTapeFileName, kSaveTypes);
+    const SaveChoice choice = v.AskSavePath(Text(TextId::TapeSaveTitle), kTapeFileName, kSaveTypes);
     if (choice.path.empty()) return;
     SaveTapeAs(WithExtension(choice.path, kSaveTypes[0].extension), choice.type == kSpreadsheet);
 }
@@ -233,12 +224,12 @@ void TapePresenter::SaveTapeAs(std::string_view path, bool forSpreadsheet) {
         return;
     }
     view().ShowBox(BoxIcon::Warning, Text(TextId::TapeTitle),
-                   std::string(Text(TextId::TapeNotSavedAs)) + "\n" + std::string(path));
+                   Format(TextId::TapeNotSavedAs, {path}));
 }
 
 void TapePresenter::TapeDeleteClick() {
     View& v = view();
-    const std::vector<int> rows = v.SelectedEntries(kList);
+    const std::vector<int> rows = v.SelectedEntries(kTapeList);
     if (rows.empty()) return v.Beep();
     std::vector<std::size_t> positions;
     for (int row : rows) {
@@ -253,7 +244,7 @@ void TapePresenter::TapeDeleteClick() {
     }
     // The list shows where the first of them was.
     inView_ = rows.front();
-    v.SelectEntries(kList, {});
+    v.SelectEntries(kTapeList, {});
     book_.Delete(positions);
     inView_ = -1;
 }
@@ -273,7 +264,7 @@ void TapePresenter::TapeUndoClick() {
 void TapePresenter::TapeSelectAllClick() {
     std::vector<int> rows(book_.Entries().size());
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
-    view().SelectEntries(kList, rows);
+    view().SelectEntries(kTapeList, rows);
 }
 
 }  // namespace tempovex

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 namespace tempovex {
 namespace {
@@ -25,39 +24,42 @@ TEST(LeapYearCheck, FollowsTheGregorianRuleForEverySixteenBitYear) {
 
 TEST(Limits, GivesTheDaysOfEachMonth) {
     struct Row {
-        const char* month;
+        int month;
         std::int16_t year;
         std::int16_t days;
     };
+    // The months by their numbers only: no name goes in, so the list's
+    // words, in whatever language, cannot change a length.
     const Row rows[] = {
-        {"January", 1999, 31},
-        {"February", 2000, 29},
-        {"February", 1900, 28},
-        {"February", 2004, 29},
-        {"February", 2001, 28},
-        {"February", 0, 29},
-        {"March", 2001, 31},
-        {"April", 2000, 30},
-        {"May", 1, 31},
-        {"June", 3000, 30},
-        {"July", 1583, 31},
-        {"August", -5, 31},
-        {"September", 1752, 30},
-        {"October", 1582, 31},
-        {"November", 2024, 30},
-        {"December", 2000, 31},
-        {"December", 1900, 31},
-        // Anything that is not one of the exact names counts as a 31-day
-        // month, without a leap-year test.
-        {"february", 2001, 31},
-        {"february", 2000, 31},
-        {"", 1900, 31},
-        {"FEBRUARY", 2004, 31},
-        {"April ", 2000, 31},
-        {"Feb", 2001, 31},
+        {1, 1999, 31},
+        {2, 2000, 29},
+        {2, 1900, 28},
+        {2, 2004, 29},
+        {2, 2001, 28},
+        {2, 0, 29},
+        {3, 2001, 31},
+        {4, 2000, 30},
+        {5, 1, 31},
+        {6, 3000, 30},
+        {7, 1583, 31},
+        {8, -5, 31},
+        {9, 1752, 30},
+        {10, 1582, 31},
+        {11, 2024, 30},
+        {12, 2000, 31},
+        {12, 1900, 31},
+        // Anything that is not a month's number counts as a 31-day month,
+        // without a leap-year test.
+        {0, 2001, 31},
+        {0, 2000, 31},
+        {13, 1900, 31},
+        {-2, 2001, 31},
+        {14, 2001, 31},
+        {102, 2001, 31},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(Limits(row.month, row.year), row.days) << '"' << row.month << "\" " << row.year;
+        EXPECT_EQ(Limits(row.month, row.year), row.days)
+            << "month " << row.month << " " << row.year;
     }
 }
 

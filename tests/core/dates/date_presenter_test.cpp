@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dates/date_form.h"
@@ -185,7 +187,8 @@ bool InOrder(const std::vector<std::string>& log, std::initializer_list<std::str
 TEST(DatePresenter, LoadFillsTheListsAndShowsTheStartState) {
     DateWindow w;
     const std::vector<std::string> days(kDayEntries.begin(), kDayEntries.end());
-    const std::vector<std::string> months(kMonthEntries.begin(), kMonthEntries.end());
+    const std::array<std::string_view, 12> monthEntries = MonthEntries();
+    const std::vector<std::string> months(monthEntries.begin(), monthEntries.end());
     EXPECT_EQ(w.view.State("Day").entries, days);
     EXPECT_EQ(w.view.State("Month").entries, months);
     EXPECT_EQ(w.view.Text("Day"), "1");

@@ -214,10 +214,10 @@ TEST(AnalyzeDate, AgreesWithTheStandardCalendarOnEveryDate) {
                 numbers[first + i - 1] = std::to_string(i);
                 expected.cells[first + i - 1] = numbers[first + i - 1];
             }
-            expected.monthLabel = std::string(kMonthEntries[m - 1]);
+            expected.monthLabel = std::string(Text(kMonthNames[m - 1]));
             expected.yearLabel = yearText;
             for (unsigned d = 1; d <= 31; ++d) {
-                const DateRequest request{kDayEntries[d - 1], kMonthEntries[m - 1], yearText, 1,
+                const DateRequest request{kDayEntries[d - 1], Text(kMonthNames[m - 1]), yearText, 1,
                                           true};
                 const DateOutcome outcome = AnalyzeDate(request);
                 if (d > days) {
@@ -226,7 +226,7 @@ TEST(AnalyzeDate, AgreesWithTheStandardCalendarOnEveryDate) {
                 }
                 const auto* answer = std::get_if<DateAnswer>(&outcome);
                 const auto w = weekday{sys_days{ym / day{d}}}.c_encoding();
-                if (!answer || answer->dayName != kDayNames[w] || answer->light != light ||
+                if (!answer || answer->dayName != Text(kDayNames[w]) || answer->light != light ||
                     answer->grid != expected) {
                     fail(request, outcome);
                 }

@@ -251,8 +251,10 @@ class TapeWindowTest : public QObject {
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QStringLiteral("Tape"));
         QCOMPARE(seen[0].icon, QMessageBox::Warning);
-        QVERIFY2(seen[0].text.startsWith(Q(Text(TextId::TapeLinesLeftOut))),
-                 qPrintable(seen[0].text));
+        // The box's own words, up to the lines it names.
+        QVERIFY2(
+            seen[0].text.startsWith(Q(Text(TextId::TapeLinesLeftOutKept)).section("{0}", 0, 0)),
+            qPrintable(seen[0].text));
         QVERIFY2(seen[0].text.contains(TapePath() + ".damaged-"), qPrintable(seen[0].text));
         const QString keptAs = seen[0].text.mid(seen[0].text.indexOf(TapePath() + ".damaged-"));
         QFile kept(keptAs);
@@ -394,7 +396,8 @@ class TapeWindowTest : public QObject {
             TapeHandlers().SaveTapeAs(home_->path().toStdString());
             const QList<SeenBox> seen = boxes.Take();
             QCOMPARE(seen.size(), 1);
-            QCOMPARE(seen[0].text, Q(Text(TextId::TapeNotSavedAs)) + "\n" + home_->path());
+            QCOMPARE(seen[0].text,
+                     Q(Format(TextId::TapeNotSavedAs, {home_->path().toStdString()})));
             QCOMPARE(seen[0].icon, QMessageBox::Warning);
         }
     }

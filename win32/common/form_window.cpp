@@ -180,7 +180,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(wParam, lParam);
             return 0;
         case WM_HSCROLL:
-            if (lParam) OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam));
+            if (lParam) OnScroll(reinterpret_cast<HWND>(lParam), wParam);
             return 0;
         case WM_NEXTDLGCTL:
             MoveFocus(window, wParam, lParam);
@@ -270,7 +270,7 @@ void FormWindow::OnControl(int id, int code) {
     }
 }
 
-void FormWindow::OnScroll(HWND bar, int code) {
+void FormWindow::OnScroll(HWND bar, WPARAM wParam) {
     const BuiltControl* b = built_.FindByWindow(bar);
     if (!b || b->spec->kind != ControlKind::ScrollBar) return;
     const Control& c = *b->spec;
@@ -279,7 +279,7 @@ void FormWindow::OnScroll(HWND bar, int code) {
     info.fMask = SIF_ALL;
     GetScrollInfo(bar, SB_CTL, &info);
     int position = info.nPos;
-    switch (code) {
+    switch (LOWORD(wParam)) {
         case SB_LINELEFT:
             position -= c.smallChange;
             break;
@@ -301,8 +301,13 @@ void FormWindow::OnScroll(HWND bar, int code) {
         case SB_THUMBPOSITION:
             // A dragged thumb changes the position once, when it is let go;
             // while it moves (SB_THUMBTRACK) the bar draws it by itself.
-            position = info.nTrackPos;
-            break;
+            // Automation sets the bar first and then sends this with the
+            // same position: the message's position always counts.
+            position = std::clamp<int>(HIWORD(wParam), c.minimum, c.maximum);
+            info.fMask = SIF_POS;
+            info.nPos = position;
+            SetScrollInfo(bar, SB_CTL, &info, TRUE);
+            return Hand(c.name, true);
         default:
             return;
     }
@@ -315,7 +320,9 @@ void FormWindow::OnScroll(HWND bar, int code) {
 }
 
 LRESULT FormWindow::OnGetDefaultId() const {
-    const BuiltControl* b = built_.DefaultButton();
+    // The dialog manager asks this for Enter and, after Tab, for the button
+    // to look the default: a focused push button is it.
+    const BuiltControl* b = built_.EnterButton();
     return b ? MAKELRESULT(b->id, DC_HASDEFID) : 0;
 }
 

@@ -91,7 +91,7 @@ class FormWindow : public Win32View {
     void OnCommand(WPARAM wParam, LPARAM lParam);
     // A click, a focus change or a menu entry of the control numbered id.
     void OnControl(int id, int code);
-    void OnScroll(HWND bar, int code);
+    void OnScroll(HWND bar, WPARAM wParam);
     // The dialog manager asks which button Enter presses.
     LRESULT OnGetDefaultId() const;
     LRESULT OnColour(UINT message, HDC dc, HWND control);

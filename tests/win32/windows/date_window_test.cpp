@@ -200,6 +200,27 @@ TEST_F(DateWindow, ADraggedThumbCountsOnceWhenLetGo) {
     EXPECT_EQ(Range(), 1980);
 }
 
+TEST_F(DateWindow, ABarSetByValueCountsWhenTheThumbPositionComes) {
+    // Automation and assistive technology set the bar's position first and
+    // then tell the window, with the same position, as a thumb let go.
+    HWND bar = C("Range");
+    for (const int position : {2500, 1, 2999}) {
+        SCOPED_TRACE(position);
+        SetRange(position);
+        SendMessageW(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position),
+                     reinterpret_cast<LPARAM>(bar));
+        EXPECT_EQ(Range(), position);
+        EXPECT_EQ(Text(C("Minimum")), std::to_string(position));
+    }
+    // The position the message carries counts even where the bar holds
+    // another.
+    SetRange(1980);
+    SendMessageW(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2024),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(Range(), 2024);
+    EXPECT_EQ(Text(C("Minimum")), "2024");
+}
+
 TEST_F(DateWindow, EnterRunsAnalyzeUnlessAnotherButtonHasTheFocus) {
     Select("Day", 14);
     Select("Month", 2);

@@ -87,6 +87,26 @@ void SetControlFont(BuiltForm& built, const BuiltControl& b, bool redraw) {
     if (b.spec->kind == ControlKind::Picture || b.spec->kind == ControlKind::Line) return;
     SendMessageW(b.window, WM_SETFONT,
                  reinterpret_cast<WPARAM>(built.fonts.Get(b.spec->font, built.dpi)), redraw);
+    if (b.spec->kind == ControlKind::List) PinClosedHeight(built, b);
+}
+
+void PinClosedHeight(const BuiltForm& built, const BuiltControl& b) {
+    // A closed drop-down list is as tall as its font makes it, and the font
+    // is whatever the system substitutes for the one asked: its text area
+    // is sized so that the whole box has the form's height. What the list
+    // adds around the height it is given differs between systems (and from
+    // what it answers when asked), so the box is measured after each try
+    // and a second try takes up what the first missed.
+    const int wanted = Pixels(b.place.height, built.dpi);
+    auto given = static_cast<int>(SendMessageW(b.window, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+    for (int round = 0; round < 2 && given > 0; ++round) {
+        RECT closed{};
+        GetWindowRect(b.window, &closed);
+        const int off = wanted - (closed.bottom - closed.top);
+        if (!off || given + off <= 0) return;
+        given += off;
+        SendMessageW(b.window, CB_SETITEMHEIGHT, WPARAM(-1), given);
+    }
 }
 
 void LoadPicture(BuiltForm& built, const BuiltControl& b) {

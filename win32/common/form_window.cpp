@@ -187,6 +187,11 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case DM_GETDEFID:
             return OnGetDefaultId();
+        case WM_DRAWITEM:
+            if (lParam && OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) {
+                return TRUE;
+            }
+            break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
             if (LRESULT brush = OnColour(message, reinterpret_cast<HDC>(wParam),
@@ -324,6 +329,15 @@ LRESULT FormWindow::OnGetDefaultId() const {
     // to look the default: a focused push button is it.
     const BuiltControl* b = built_.EnterButton();
     return b ? MAKELRESULT(b->id, DC_HASDEFID) : 0;
+}
+
+bool FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const BuiltControl* b = built_.FindByWindow(item.hwndItem);
+    if (!b || b->spec->kind != ControlKind::Light) return false;
+    // The light's state is its colour, the one WM_CTLCOLORSTATIC gives.
+    const auto brush = reinterpret_cast<HBRUSH>(colours_.Paint(WM_CTLCOLORSTATIC, item.hDC, *b));
+    FillRect(item.hDC, &item.rcItem, brush);
+    return true;
 }
 
 LRESULT FormWindow::OnColour(UINT message, HDC dc, HWND control) {

@@ -92,6 +92,7 @@ class FormWindow : public Win32View {
     // A click, a focus change or a menu entry of the control numbered id.
     void OnControl(int id, int code);
     void OnScroll(HWND bar, WPARAM wParam);
+    bool OnDrawItem(const DRAWITEMSTRUCT& item);
     // The dialog manager asks which button Enter presses.
     LRESULT OnGetDefaultId() const;
     LRESULT OnColour(UINT message, HDC dc, HWND control);

@@ -39,10 +39,20 @@ class DateWindow : public WindowTest {
         }
         return grid;
     }
-    bool On(const char* light) const { return BackgroundOf(C(light)) == RGB(0, 255, 0); }
-    bool Off(const char* light) const {
-        return BackgroundOf(C(light)) == GetSysColor(COLOR_BTNFACE);
+    // The colour the window gives the light, and the one it is drawn in.
+    bool Shows(const char* light, COLORREF colour) const {
+        HWND control = C(light);
+        UpdateWindow(control);
+        RECT r{};
+        GetClientRect(control, &r);
+        HDC dc = GetDC(control);
+        const COLORREF drawn = GetPixel(dc, r.right / 2, r.bottom / 2);
+        ReleaseDC(control, dc);
+        EXPECT_EQ(drawn, colour) << light;
+        return BackgroundOf(control) == colour && drawn == colour;
     }
+    bool On(const char* light) const { return Shows(light, RGB(0, 255, 0)); }
+    bool Off(const char* light) const { return Shows(light, GetSysColor(COLOR_BTNFACE)); }
     void SetRange(int position) const {
         SCROLLINFO info{};
         info.cbSize = sizeof info;

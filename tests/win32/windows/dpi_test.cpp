@@ -41,6 +41,17 @@ TEST_F(Dpi, TheWindowLaysItselfOutAgainForTheNewDpi) {
     }
 }
 
+TEST_F(Dpi, ADropDownListKeepsTheFormsClosedHeight) {
+    HWND date = Open(WindowId::Date);
+    for (const UINT dpi : {120u, 144u, 192u, 96u}) {
+        SCOPED_TRACE(dpi);
+        MoveToDpi(date, dpi);
+        // Day: 315 twips high, closed.
+        const RECT day = PlaceInClient(Find(date, "Day"));
+        EXPECT_EQ(day.bottom - day.top, Pixels(315, dpi));
+    }
+}
+
 TEST_F(Dpi, TheNarrowMainStaysNarrowAtTheNewDpi) {
     HWND main = Open(WindowId::Main);
     Choose(main, desktop.Window(WindowId::Main)->EntryCommand("HFCItem"));

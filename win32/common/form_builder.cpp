@@ -302,6 +302,7 @@ void BuildControls(BuiltForm& built, const std::function<void(BuiltControl&)>& m
         FitCaption(built, b);
         ApplyToolTip(built, b);
     }
+    ClipOverlappingOptions(built);
 }
 
 void MakeToolTips(BuiltForm& built) {

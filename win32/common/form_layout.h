@@ -22,6 +22,8 @@ bool FitCaption(BuiltForm& built, BuiltControl& b);
 // closed height with it.
 void SetControlFont(BuiltForm& built, const BuiltControl& b, bool redraw);
 void PinClosedHeight(const BuiltForm& built, const BuiltControl& b);
+// Options of one frame whose boxes overlap are cut where the next begins.
+void ClipOverlappingOptions(const BuiltForm& built);
 // The program's icon in a picture control, at the window's DPI.
 void LoadPicture(BuiltForm& built, const BuiltControl& b);
 // Fonts and pictures of every control again, for a new DPI.

@@ -377,6 +377,15 @@ void FormWindow::OnMinMaxInfo(MINMAXINFO& limits) const {
 
 void FormWindow::OnDpiChanged(UINT dpi, const RECT* suggested) {
     if (!dpi) return;
+    LayOutForDpi(dpi, suggested);
+    // Every control has moved and grown, and the window's class does not
+    // redraw on a change of size: what the old layout left on the screen
+    // (frame lines, the corners of captions) is drawn over afresh.
+    RedrawWindow(built_.window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void FormWindow::LayOutForDpi(UINT dpi, const RECT* suggested) {
     const std::vector<HWND> atNewest = ListsAtNewest(built_);
     built_.dpi = dpi;
     // Fonts, places and the window's size again from the same twips.

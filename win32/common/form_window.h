@@ -100,6 +100,7 @@ class FormWindow : public Win32View {
     bool OnActivate(WPARAM wParam);
     void OnMinMaxInfo(MINMAXINFO& limits) const;
     void OnDpiChanged(UINT dpi, const RECT* suggested);
+    void LayOutForDpi(UINT dpi, const RECT* suggested);
     void OnSize(WPARAM kind);
     LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
     // A list's own entries in its context menu; false where it has none.

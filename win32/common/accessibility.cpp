@@ -24,6 +24,26 @@ constexpr GUID kLiveSettingProperty = {
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;
 
+VARIANT Number(LONG value) {
+    VARIANT v{};
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+}
+
+// The role a screen reader gives a control beyond its native control's: a
+// light says a state and does nothing; the mail link is a link, not text.
+LONG RoleOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Light:
+            return ROLE_SYSTEM_INDICATOR;
+        case ControlKind::Link:
+            return ROLE_SYSTEM_LINK;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 Accessibility::~Accessibility() {
@@ -40,12 +60,18 @@ void Accessibility::Start(const BuiltForm& built) {
         services_ = nullptr;
         return;
     }
-    for (const BuiltControl& b : built.controls) Name(b);
-    VARIANT polite{};
-    polite.vt = VT_I4;
-    polite.lVal = kPolite;
+    // The form's client area is the window itself to a screen reader.
+    services_->SetHwndProp(built.window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_ROLE,
+                           Number(ROLE_SYSTEM_WINDOW));
+    for (const BuiltControl& b : built.controls) {
+        Name(b);
+        if (const LONG role = RoleOf(b.spec->kind)) {
+            services_->SetHwndProp(b.window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_ROLE,
+                                   Number(role));
+        }
+    }
     services_->SetHwndProp(built.announcer, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty,
-                           polite);
+                           Number(kPolite));
 }
 
 void Accessibility::Name(const BuiltControl& b) const {
@@ -65,10 +91,11 @@ void Accessibility::Name(const BuiltControl& b) const {
 
 void Accessibility::Forget(const BuiltForm& built) const {
     if (!services_) return;
-    const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+    const MSAAPROPID props[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE};
     for (const BuiltControl& b : built.controls) {
-        services_->ClearHwndProps(b.window, OBJID_CLIENT, CHILDID_SELF, props, 2);
+        services_->ClearHwndProps(b.window, OBJID_CLIENT, CHILDID_SELF, props, 3);
     }
+    services_->ClearHwndProps(built.window, OBJID_CLIENT, CHILDID_SELF, &props[2], 1);
 }
 
 bool ScreenReaderRunning() {

@@ -1,8 +1,8 @@
 // What a screen reader learns of a form window beyond what the system's
 // standard accessible objects tell it: each control's spoken name and its
-// description (its tooltip, or the form's description), and an announcer, a
-// live region without a place of its own whose text is spoken the moment it
-// changes.
+// description (its tooltip, or the form's description), the roles of the
+// window, its lights and its link, and an announcer, a live region without a
+// place of its own whose text is spoken the moment it changes.
 #pragma once
 
 #include <windows.h>

@@ -5,6 +5,14 @@
 
 namespace tempovex {
 
+namespace {
+
+bool Pressable(const BuiltControl& b) {
+    return b.window && IsWindowVisible(b.window) && IsWindowEnabled(b.window);
+}
+
+}  // namespace
+
 BuiltControl& BuiltForm::Find(std::string_view control) {
     const auto found = byName.find(control);
     if (found == byName.end()) {
@@ -53,8 +61,13 @@ const BuiltControl* BuiltForm::DefaultButton() const {
     const auto found = byName.find(form.defaultButton);
     if (found == byName.end()) return nullptr;
     const BuiltControl& b = controls[found->second];
-    if (!b.window || !IsWindowVisible(b.window) || !IsWindowEnabled(b.window)) return nullptr;
-    return &b;
+    return Pressable(b) ? &b : nullptr;
+}
+
+const BuiltControl* BuiltForm::EnterButton() const {
+    const BuiltControl* focused = FindByWindow(GetFocus());
+    if (focused && IsPushButton(*focused->spec) && Pressable(*focused)) return focused;
+    return DefaultButton();
 }
 
 }  // namespace tempovex

@@ -56,6 +56,8 @@ struct BuiltForm {
     HWND ControlHandle(std::string_view name) const;
     // The form's default button where it is shown and enabled.
     const BuiltControl* DefaultButton() const;
+    // The push button Enter presses: the focused one, else the default.
+    const BuiltControl* EnterButton() const;
 
     const Form& form;
     HWND window = nullptr;

@@ -73,7 +73,8 @@ DWORD KindStyle(const Control& c, bool isDefault) {
         case ControlKind::Link:
             return SS_NOPREFIX | SS_NOTIFY | SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS;
         case ControlKind::Light:
-            return SS_NOTIFY | SS_SUNKEN;
+            // A box the window fills with its state's colour (WM_DRAWITEM).
+            return SS_OWNERDRAW | SS_NOTIFY | SS_SUNKEN;
         case ControlKind::Line:
             return SS_LEFT;
         case ControlKind::Picture:
@@ -301,6 +302,7 @@ void BuildControls(BuiltForm& built, const std::function<void(BuiltControl&)>& m
         FitCaption(built, b);
         ApplyToolTip(built, b);
     }
+    ClipOverlappingOptions(built);
 }
 
 void MakeToolTips(BuiltForm& built) {

@@ -87,6 +87,26 @@ void SetControlFont(BuiltForm& built, const BuiltControl& b, bool redraw) {
     if (b.spec->kind == ControlKind::Picture || b.spec->kind == ControlKind::Line) return;
     SendMessageW(b.window, WM_SETFONT,
                  reinterpret_cast<WPARAM>(built.fonts.Get(b.spec->font, built.dpi)), redraw);
+    if (b.spec->kind == ControlKind::List) PinClosedHeight(built, b);
+}
+
+void PinClosedHeight(const BuiltForm& built, const BuiltControl& b) {
+    // A closed drop-down list is as tall as its font makes it, and the font
+    // is whatever the system substitutes for the one asked: its text area
+    // is sized so that the whole box has the form's height. What the list
+    // adds around the height it is given differs between systems (and from
+    // what it answers when asked), so the box is measured after each try
+    // and a second try takes up what the first missed.
+    const int wanted = Pixels(b.place.height, built.dpi);
+    auto given = static_cast<int>(SendMessageW(b.window, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+    for (int round = 0; round < 2 && given > 0; ++round) {
+        RECT closed{};
+        GetWindowRect(b.window, &closed);
+        const int off = wanted - (closed.bottom - closed.top);
+        if (!off || given + off <= 0) return;
+        given += off;
+        SendMessageW(b.window, CB_SETITEMHEIGHT, WPARAM(-1), given);
+    }
 }
 
 void LoadPicture(BuiltForm& built, const BuiltControl& b) {
@@ -143,6 +163,7 @@ void Arrange(BuiltForm& built, const std::vector<HWND>& atNewest) {
     for (BuiltControl& b : built.controls) {
         if (FitCaption(built, b)) ApplyToolTip(built, b);
     }
+    ClipOverlappingOptions(built);
     // A list whose newest row showed keeps it in sight: a list made shorter
     // would otherwise hide the rows at its end.
     for (HWND list : atNewest) RowList::KeepNewestShown(list);
@@ -150,6 +171,34 @@ void Arrange(BuiltForm& built, const std::vector<HWND>& atNewest) {
     // newest row, can scroll pixels not yet drawn at the new size: its rows
     // in view are drawn afresh.
     for (HWND list : resized) InvalidateRect(list, nullptr, FALSE);
+}
+
+void ClipOverlappingOptions(const BuiltForm& built) {
+    // The form lets an option's box run into the next one's (the Fraction
+    // Creator's Hrs, Min and Sec), and the one in front would hide the
+    // other's circle. Each keeps its place and is cut off where the next
+    // one starts, so that all show whole and each answers its own clicks.
+    for (const BuiltControl& b : built.controls) {
+        if (b.spec->kind != ControlKind::Option || !b.window) continue;
+        const RECT r = ControlRect(built, b);
+        HRGN shown = nullptr;
+        for (const BuiltControl& other : built.controls) {
+            if (&other == &b || other.spec->kind != ControlKind::Option ||
+                other.spec->container != b.spec->container) {
+                continue;
+            }
+            const RECT o = ControlRect(built, other);
+            RECT overlap{};
+            if (o.left <= r.left || !IntersectRect(&overlap, &r, &o)) continue;
+            if (!shown) shown = CreateRectRgn(0, 0, r.right - r.left, r.bottom - r.top);
+            HRGN cut = CreateRectRgn(overlap.left - r.left, overlap.top - r.top,
+                                     overlap.right - r.left, overlap.bottom - r.top);
+            CombineRgn(shown, shown, cut, RGN_DIFF);
+            DeleteObject(cut);
+        }
+        // The window owns the region from here on; none takes a region away.
+        SetWindowRgn(b.window, shown, TRUE);
+    }
 }
 
 std::vector<HWND> ListsAtNewest(const BuiltForm& built) {

@@ -18,7 +18,12 @@ RECT ControlRect(const BuiltForm& built, const BuiltControl& b);
 // A caption longer than its place grows to the left as far as its form
 // lets it (GrowLeft); true when it still had to be cut.
 bool FitCaption(BuiltForm& built, BuiltControl& b);
+// The control's font at the window's DPI; a drop-down list keeps the form's
+// closed height with it.
 void SetControlFont(BuiltForm& built, const BuiltControl& b, bool redraw);
+void PinClosedHeight(const BuiltForm& built, const BuiltControl& b);
+// Options of one frame whose boxes overlap are cut where the next begins.
+void ClipOverlappingOptions(const BuiltForm& built);
 // The program's icon in a picture control, at the window's DPI.
 void LoadPicture(BuiltForm& built, const BuiltControl& b);
 // Fonts and pictures of every control again, for a new DPI.

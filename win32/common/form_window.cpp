@@ -180,13 +180,18 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(wParam, lParam);
             return 0;
         case WM_HSCROLL:
-            if (lParam) OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam));
+            if (lParam) OnScroll(reinterpret_cast<HWND>(lParam), wParam);
             return 0;
         case WM_NEXTDLGCTL:
             MoveFocus(window, wParam, lParam);
             return 0;
         case DM_GETDEFID:
             return OnGetDefaultId();
+        case WM_DRAWITEM:
+            if (lParam && OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) {
+                return TRUE;
+            }
+            break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
             if (LRESULT brush = OnColour(message, reinterpret_cast<HDC>(wParam),
@@ -270,7 +275,7 @@ void FormWindow::OnControl(int id, int code) {
     }
 }
 
-void FormWindow::OnScroll(HWND bar, int code) {
+void FormWindow::OnScroll(HWND bar, WPARAM wParam) {
     const BuiltControl* b = built_.FindByWindow(bar);
     if (!b || b->spec->kind != ControlKind::ScrollBar) return;
     const Control& c = *b->spec;
@@ -279,7 +284,7 @@ void FormWindow::OnScroll(HWND bar, int code) {
     info.fMask = SIF_ALL;
     GetScrollInfo(bar, SB_CTL, &info);
     int position = info.nPos;
-    switch (code) {
+    switch (LOWORD(wParam)) {
         case SB_LINELEFT:
             position -= c.smallChange;
             break;
@@ -301,8 +306,13 @@ void FormWindow::OnScroll(HWND bar, int code) {
         case SB_THUMBPOSITION:
             // A dragged thumb changes the position once, when it is let go;
             // while it moves (SB_THUMBTRACK) the bar draws it by itself.
-            position = info.nTrackPos;
-            break;
+            // Automation sets the bar first and then sends this with the
+            // same position: the message's position always counts.
+            position = std::clamp<int>(HIWORD(wParam), c.minimum, c.maximum);
+            info.fMask = SIF_POS;
+            info.nPos = position;
+            SetScrollInfo(bar, SB_CTL, &info, TRUE);
+            return Hand(c.name, true);
         default:
             return;
     }
@@ -315,8 +325,19 @@ void FormWindow::OnScroll(HWND bar, int code) {
 }
 
 LRESULT FormWindow::OnGetDefaultId() const {
-    const BuiltControl* b = built_.DefaultButton();
+    // The dialog manager asks this for Enter and, after Tab, for the button
+    // to look the default: a focused push button is it.
+    const BuiltControl* b = built_.EnterButton();
     return b ? MAKELRESULT(b->id, DC_HASDEFID) : 0;
+}
+
+bool FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const BuiltControl* b = built_.FindByWindow(item.hwndItem);
+    if (!b || b->spec->kind != ControlKind::Light) return false;
+    // The light's state is its colour, the one WM_CTLCOLORSTATIC gives.
+    const auto brush = reinterpret_cast<HBRUSH>(colours_.Paint(WM_CTLCOLORSTATIC, item.hDC, *b));
+    FillRect(item.hDC, &item.rcItem, brush);
+    return true;
 }
 
 LRESULT FormWindow::OnColour(UINT message, HDC dc, HWND control) {
@@ -356,6 +377,15 @@ void FormWindow::OnMinMaxInfo(MINMAXINFO& limits) const {
 
 void FormWindow::OnDpiChanged(UINT dpi, const RECT* suggested) {
     if (!dpi) return;
+    LayOutForDpi(dpi, suggested);
+    // Every control has moved and grown, and the window's class does not
+    // redraw on a change of size: what the old layout left on the screen
+    // (frame lines, the corners of captions) is drawn over afresh.
+    RedrawWindow(built_.window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void FormWindow::LayOutForDpi(UINT dpi, const RECT* suggested) {
     const std::vector<HWND> atNewest = ListsAtNewest(built_);
     built_.dpi = dpi;
     // Fonts, places and the window's size again from the same twips.

@@ -91,7 +91,8 @@ class FormWindow : public Win32View {
     void OnCommand(WPARAM wParam, LPARAM lParam);
     // A click, a focus change or a menu entry of the control numbered id.
     void OnControl(int id, int code);
-    void OnScroll(HWND bar, int code);
+    void OnScroll(HWND bar, WPARAM wParam);
+    bool OnDrawItem(const DRAWITEMSTRUCT& item);
     // The dialog manager asks which button Enter presses.
     LRESULT OnGetDefaultId() const;
     LRESULT OnColour(UINT message, HDC dc, HWND control);
@@ -99,6 +100,7 @@ class FormWindow : public Win32View {
     bool OnActivate(WPARAM wParam);
     void OnMinMaxInfo(MINMAXINFO& limits) const;
     void OnDpiChanged(UINT dpi, const RECT* suggested);
+    void LayOutForDpi(UINT dpi, const RECT* suggested);
     void OnSize(WPARAM kind);
     LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
     // A list's own entries in its context menu; false where it has none.

@@ -39,10 +39,20 @@ class DateWindow : public WindowTest {
         }
         return grid;
     }
-    bool On(const char* light) const { return BackgroundOf(C(light)) == RGB(0, 255, 0); }
-    bool Off(const char* light) const {
-        return BackgroundOf(C(light)) == GetSysColor(COLOR_BTNFACE);
+    // The colour the window gives the light, and the one it is drawn in.
+    bool Shows(const char* light, COLORREF colour) const {
+        HWND control = C(light);
+        UpdateWindow(control);
+        RECT r{};
+        GetClientRect(control, &r);
+        HDC dc = GetDC(control);
+        const COLORREF drawn = GetPixel(dc, r.right / 2, r.bottom / 2);
+        ReleaseDC(control, dc);
+        EXPECT_EQ(drawn, colour) << light;
+        return BackgroundOf(control) == colour && drawn == colour;
     }
+    bool On(const char* light) const { return Shows(light, RGB(0, 255, 0)); }
+    bool Off(const char* light) const { return Shows(light, GetSysColor(COLOR_BTNFACE)); }
     void SetRange(int position) const {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
@@ -198,6 +208,27 @@ TEST_F(DateWindow, ADraggedThumbCountsOnceWhenLetGo) {
                  reinterpret_cast<LPARAM>(bar));
     EXPECT_EQ(Text(C("Minimum")), "1980");
     EXPECT_EQ(Range(), 1980);
+}
+
+TEST_F(DateWindow, ABarSetByValueCountsWhenTheThumbPositionComes) {
+    // Automation and assistive technology set the bar's position first and
+    // then tell the window, with the same position, as a thumb let go.
+    HWND bar = C("Range");
+    for (const int position : {2500, 1, 2999}) {
+        SCOPED_TRACE(position);
+        SetRange(position);
+        SendMessageW(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position),
+                     reinterpret_cast<LPARAM>(bar));
+        EXPECT_EQ(Range(), position);
+        EXPECT_EQ(Text(C("Minimum")), std::to_string(position));
+    }
+    // The position the message carries counts even where the bar holds
+    // another.
+    SetRange(1980);
+    SendMessageW(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2024),
+                 reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(Range(), 2024);
+    EXPECT_EQ(Text(C("Minimum")), "2024");
 }
 
 TEST_F(DateWindow, EnterRunsAnalyzeUnlessAnotherButtonHasTheFocus) {

@@ -101,11 +101,11 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
             EXPECT_EQ(place.left, expected.left);
             EXPECT_EQ(place.right - place.left, expected.right - expected.left);
         }
-        // A list's height is its closed box's, which its font sets; a line's
-        // is its thickness in pixels.
+        // A list's height is its closed box's, the form's whatever font the
+        // system takes for it; a line's is its thickness in pixels.
         if (c.kind == ControlKind::Line) {
             EXPECT_EQ(place.bottom - place.top, c.place.height);
-        } else if (c.kind != ControlKind::List) {
+        } else {
             EXPECT_EQ(place.bottom - place.top, expected.bottom - expected.top);
         }
 
@@ -141,6 +141,12 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
                 break;
             case ControlKind::Link:
                 EXPECT_EQ(Text(control), Shown(c.caption));
+                break;
+            case ControlKind::Light:
+                // A box the window draws in its state's colour, not an empty
+                // text.
+                EXPECT_EQ(style & SS_TYPEMASK, static_cast<DWORD>(SS_OWNERDRAW));
+                EXPECT_EQ(Text(control), "");
                 break;
             case ControlKind::ScrollBar: {
                 SCROLLINFO info{};

@@ -5,11 +5,25 @@
 #include <vector>
 
 #include "tests/win32/windows/support/window_test.h"
+#include "win32/common/control_names.h"
 
 namespace tempovex::testing {
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// Whether the control, as the system draws it (its place cut to its
+// region), holds the point on the screen.
+bool Covers(HWND control, POINT at) {
+    RECT box{};
+    GetWindowRect(control, &box);
+    if (!PtInRect(&box, at)) return false;
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetWindowRgn(control, shape);
+    const bool inside = kind == ERROR || PtInRegion(shape, at.x - box.left, at.y - box.top);
+    DeleteObject(shape);
+    return inside;
+}
 
 class Fractions : public WindowTest {
   protected:
@@ -99,6 +113,29 @@ TEST_F(Fractions, ConverterClearKeepsTheUnit) {
     EXPECT_EQ(Texts(main, {"Text1", "Text2", "Text3", "Text4"}), Strings(4, ""));
     EXPECT_TRUE(Checked(Find(main, "Option2")));
     EXPECT_FALSE(Checked(Find(main, "Option1")));
+}
+
+TEST_F(Fractions, EachCreatorOptionShowsWholeAtEveryDpi) {
+    // Each option's box runs into the next one's; its circle, at its left,
+    // is its own to draw and to click, at every DPI.
+    for (const UINT dpi : {96u, 120u, 144u, 192u, 96u}) {
+        SCOPED_TRACE(dpi);
+        RECT r{};
+        GetWindowRect(main, &r);
+        SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+        Pump();
+        for (const char* name : {"Option3", "Option4", "Option5"}) {
+            SCOPED_TRACE(name);
+            HWND option = Find(main, name);
+            RECT box{};
+            GetWindowRect(option, &box);
+            const POINT circle{box.left + 3, (box.top + box.bottom) / 2};
+            for (HWND front = GetWindow(option, GW_HWNDPREV); front;
+                 front = GetWindow(front, GW_HWNDPREV)) {
+                EXPECT_FALSE(Covers(front, circle)) << WindowName(front);
+            }
+        }
+    }
 }
 
 TEST_F(Fractions, OptionsOfOneFrameUnchooseEachOther) {

@@ -101,6 +101,7 @@ const Form& AboutForm() {
         .defaultButton = "cmdOK",
         .cancelButton = "cmdOK",
         .firstFocus = "cmdOK",
+        .remembersPlace = true,
     };
     return form;
 }

@@ -39,6 +39,7 @@ const Form kForm{
     .clientHeight = 3975,
     .menus = kMenus,
     .parts = kParts,
+    .remembersPlace = true,
 };
 
 }  // namespace

@@ -28,6 +28,26 @@ void CreatorPresenter::Click(std::string_view control) {
     if (control == "Command12") Command12Click();
     if (control == "CopyCreatorResult") CopyResultClick();
     if (control == "CopyCreatorValue") CopyValueClick();
+    if (control == "Option3" || control == "Option4" || control == "Option5") UnitClick();
+}
+
+CreatorUnit CreatorPresenter::ChosenUnit() {
+    View& v = view();
+    return v.Checked("Option3")   ? CreatorUnit::Hours
+           : v.Checked("Option4") ? CreatorUnit::Minutes
+           : v.Checked("Option5") ? CreatorUnit::Seconds
+                                  : CreatorUnit::None;
+}
+
+void CreatorPresenter::UnitClick() {
+    // "1.5" under "Sec" would be a different duration from the one made.
+    if (resultUnit_ != CreatorUnit::None && ChosenUnit() != resultUnit_) ClearResult();
+}
+
+void CreatorPresenter::ClearResult() {
+    view().SetText("Text8", "");
+    resultUnit_ = CreatorUnit::None;
+    ForgetResult();
 }
 
 bool CreatorPresenter::Paste(std::string_view control, std::string_view text) {
@@ -44,10 +64,7 @@ void CreatorPresenter::CopyValueClick() {
 
 void CreatorPresenter::Command11Click() {
     View& v = view();
-    const CreatorUnit unit = v.Checked("Option3")   ? CreatorUnit::Hours
-                             : v.Checked("Option4") ? CreatorUnit::Minutes
-                             : v.Checked("Option5") ? CreatorUnit::Seconds
-                                                    : CreatorUnit::None;
+    const CreatorUnit unit = ChosenUnit();
     const std::string hours = v.Text(kSet[0]);
     const std::string minutes = v.Text(kSet[1]);
     const std::string seconds = v.Text(kSet[2]);
@@ -59,6 +76,7 @@ void CreatorPresenter::Command11Click() {
     }
     const CreatorResult& created = std::get<CreatorResult>(outcome);
     v.SetText("Text8", created.result);
+    resultUnit_ = unit;
     v.Announce(SpokenFraction(created.result, unit));
     RecordResult(CreatorEntry(Now(), hours, minutes, seconds, unit, created, separator));
 }
@@ -68,8 +86,8 @@ void CreatorPresenter::Command12Click() {
 }
 
 void CreatorPresenter::ClearFracMaker() {
-    for (std::string_view field : {"Text5", "Text6", "Text7", "Text8"}) view().SetText(field, "");
-    ForgetResult();
+    for (std::string_view field : kSet) view().SetText(field, "");
+    ClearResult();
 }
 
 }  // namespace tempovex

@@ -101,6 +101,7 @@ const Form& AboutForm() {
         .defaultButton = kAboutOk,
         .cancelButton = kAboutOk,
         .firstFocus = kAboutOk,
+        .remembersPlace = true,
     };
     return form;
 }

@@ -38,6 +38,7 @@ const Form kForm{
     .clientHeight = 3975,
     .menus = kMenus,
     .parts = kParts,
+    .remembersPlace = true,
 };
 
 }  // namespace

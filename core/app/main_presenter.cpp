@@ -24,10 +24,11 @@ void ForEachFractionStop(F&& f) {
 
 }  // namespace
 
-MainPresenter::MainPresenter(View& view, WindowSet& windows, TapeBook& tape)
+MainPresenter::MainPresenter(View& view, WindowSet& windows, TapeBook& tape, Settings& settings)
     : Presenter(view),
       windows_(windows),
       tape_(tape),
+      settings_(settings),
       calculator_(view, tape),
       converter_(view, tape),
       creator_(view, tape) {
@@ -39,6 +40,8 @@ MainPresenter::~MainPresenter() {
 }
 
 void MainPresenter::Load() {
+    // Anything but the hidden mark shows the section, as at a first start.
+    if (settings_.Read(kHideFractionSetting) == "1") HideFractionSection(true);
     // What the book met as it started, before anyone listened.
     if (const std::optional<std::string> notice = tape_.TakeNotice()) TellNotice(*notice);
 }
@@ -85,8 +88,13 @@ void MainPresenter::TapeItemClick() {
 }
 
 void MainPresenter::HFCItemClick() {
+    const bool hide = !view().Checked(kHfcItem);
+    HideFractionSection(hide);
+    settings_.Write(kHideFractionSetting, hide ? "1" : "0");
+}
+
+void MainPresenter::HideFractionSection(bool hide) {
     View& v = view();
-    const bool hide = !v.Checked(kHfcItem);
     v.SetChecked(kHfcItem, hide);
     v.SetOuterWidth(hide ? kNarrowOuterWidth : kWideOuterWidth);
     // Typing must not go on into a field that has just left the window.

@@ -12,9 +12,14 @@
 #include "core/common/window_set.h"
 #include "core/fractions/converter_presenter.h"
 #include "core/fractions/creator_presenter.h"
+#include "core/platform/settings.h"
 #include "core/tape/tape_book.h"
 
 namespace tempovex {
+
+// The setting that keeps whether the fraction section was hidden: "1" while
+// hidden, "0" while shown.
+inline constexpr std::string_view kHideFractionSetting = "HideFractionSection";
 
 // Main's outer widths, frame included, with the fraction section shown and
 // hidden.
@@ -23,11 +28,12 @@ inline constexpr int kNarrowOuterWidth = 4680;
 
 class MainPresenter : public Presenter, private TapeListener {
   public:
-    // tape must outlive the presenter.
-    MainPresenter(View& view, WindowSet& windows, TapeBook& tape);
+    // tape and settings must outlive the presenter.
+    MainPresenter(View& view, WindowSet& windows, TapeBook& tape, Settings& settings);
     ~MainPresenter() override;
 
-    // Tells of a tape file that could not be read as the program starts.
+    // Hides the fraction section where the user left it hidden, and tells
+    // of a tape file that could not be read as the program starts.
     void Load() override;
     void Click(std::string_view control) override;
     bool Paste(std::string_view control, std::string_view text) override;
@@ -46,9 +52,11 @@ class MainPresenter : public Presenter, private TapeListener {
   private:
     void TapeChanged() override {}
     bool TellNotice(std::string_view notice) override;
+    void HideFractionSection(bool hide);
 
     WindowSet& windows_;
     TapeBook& tape_;
+    Settings& settings_;
     CalculatorPresenter calculator_;
     ConverterPresenter converter_;
     CreatorPresenter creator_;

@@ -35,10 +35,10 @@ const Form& FormOf(WindowId id) {
 }
 
 std::unique_ptr<Presenter> MakePresenter(WindowId id, View& view, WindowSet& windows,
-                                         SystemAccess& system, TapeBook& tape) {
+                                         SystemAccess& system, TapeBook& tape, Settings& settings) {
     switch (id) {
         case WindowId::Main:
-            return std::make_unique<MainPresenter>(view, windows, tape);
+            return std::make_unique<MainPresenter>(view, windows, tape, settings);
         case WindowId::Date:
             return std::make_unique<DatePresenter>(view, windows);
         case WindowId::Information:

@@ -282,6 +282,7 @@ constexpr Form kForm{
     .controls = kControls,
     .menus = kMenus,
     .defaultButton = kAnalyze,
+    .remembersPlace = true,
 };
 
 }  // namespace

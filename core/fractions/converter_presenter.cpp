@@ -14,13 +14,31 @@ void ConverterPresenter::Click(std::string_view control) {
     if (control == kConvert) Command9Click();
     if (control == kClearConverter) Command8Click();
     if (control == kCopyConverterResult) CopyResultClick();
+    if (control == kConverterInHours || control == kConverterInMinutes) UnitClick();
+}
+
+ConverterUnit ConverterPresenter::ChosenUnit() {
+    View& v = view();
+    return v.Checked(kConverterInHours)     ? ConverterUnit::Hours
+           : v.Checked(kConverterInMinutes) ? ConverterUnit::Minutes
+                                            : ConverterUnit::None;
+}
+
+void ConverterPresenter::UnitClick() {
+    // A result never stands under a unit it was not made in.
+    if (resultUnit_ != ConverterUnit::None && ChosenUnit() != resultUnit_) ClearResult();
+}
+
+void ConverterPresenter::ClearResult() {
+    for (std::string_view field : {kConverterHours, kConverterMinutes, kConverterSeconds})
+        view().SetText(field, "");
+    resultUnit_ = ConverterUnit::None;
+    ForgetResult();
 }
 
 void ConverterPresenter::Command9Click() {
     View& v = view();
-    const ConverterUnit unit = v.Checked(kConverterInHours)     ? ConverterUnit::Hours
-                               : v.Checked(kConverterInMinutes) ? ConverterUnit::Minutes
-                                                                : ConverterUnit::None;
+    const ConverterUnit unit = ChosenUnit();
     const std::string value = v.Text(kConverterValue);
     const std::string separator = v.DecimalSeparator();
     const ConverterOutcome outcome = ConvertFraction(value, unit, separator);
@@ -32,6 +50,7 @@ void ConverterPresenter::Command9Click() {
     v.SetText(kConverterHours, result.hours);
     v.SetText(kConverterMinutes, result.minutes);
     v.SetText(kConverterSeconds, result.seconds);
+    resultUnit_ = unit;
     v.Announce(SpokenResult(result.hours, result.minutes, result.seconds));
     RecordResult(ConverterEntry(Now(), value, unit, result, separator));
 }
@@ -41,10 +60,8 @@ void ConverterPresenter::Command8Click() {
 }
 
 void ConverterPresenter::ClearFrac() {
-    for (std::string_view field :
-         {kConverterValue, kConverterHours, kConverterMinutes, kConverterSeconds})
-        view().SetText(field, "");
-    ForgetResult();
+    view().SetText(kConverterValue, "");
+    ClearResult();
 }
 
 }  // namespace tempovex

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/fractions/fraction_rules.h"
 #include "core/tape/tape_book.h"
 #include "core/tape/tool_presenter.h"
 
@@ -22,6 +23,16 @@ class ConverterPresenter : public ToolPresenter {
 
     void Command9Click();  // Convert
     void Command8Click();  // Clear
+    // Option1 or Option2: a result made in the other unit goes.
+    void UnitClick();
+
+  private:
+    ConverterUnit ChosenUnit();
+    void ClearResult();
+
+    // The unit the result in the fields was made in; None while there is
+    // no result.
+    ConverterUnit resultUnit_ = ConverterUnit::None;
 };
 
 }  // namespace tempovex

@@ -31,6 +31,27 @@ void CreatorPresenter::Click(std::string_view control) {
     if (control == kClearCreator) Command12Click();
     if (control == kCopyCreatorResult) CopyResultClick();
     if (control == kCopyCreatorValue) CopyValueClick();
+    if (control == kCreatorInHours || control == kCreatorInMinutes || control == kCreatorInSeconds)
+        UnitClick();
+}
+
+CreatorUnit CreatorPresenter::ChosenUnit() {
+    View& v = view();
+    return v.Checked(kCreatorInHours)     ? CreatorUnit::Hours
+           : v.Checked(kCreatorInMinutes) ? CreatorUnit::Minutes
+           : v.Checked(kCreatorInSeconds) ? CreatorUnit::Seconds
+                                          : CreatorUnit::None;
+}
+
+void CreatorPresenter::UnitClick() {
+    // "1.5" under "Sec" would be a different duration from the one made.
+    if (resultUnit_ != CreatorUnit::None && ChosenUnit() != resultUnit_) ClearResult();
+}
+
+void CreatorPresenter::ClearResult() {
+    view().SetText(kCreatorResult, "");
+    resultUnit_ = CreatorUnit::None;
+    ForgetResult();
 }
 
 bool CreatorPresenter::Paste(std::string_view control, std::string_view text) {
@@ -47,10 +68,7 @@ void CreatorPresenter::CopyValueClick() {
 
 void CreatorPresenter::Command11Click() {
     View& v = view();
-    const CreatorUnit unit = v.Checked(kCreatorInHours)     ? CreatorUnit::Hours
-                             : v.Checked(kCreatorInMinutes) ? CreatorUnit::Minutes
-                             : v.Checked(kCreatorInSeconds) ? CreatorUnit::Seconds
-                                                            : CreatorUnit::None;
+    const CreatorUnit unit = ChosenUnit();
     const std::string hours = v.Text(kSet[0]);
     const std::string minutes = v.Text(kSet[1]);
     const std::string seconds = v.Text(kSet[2]);
@@ -62,6 +80,7 @@ void CreatorPresenter::Command11Click() {
     }
     const CreatorResult& created = std::get<CreatorResult>(outcome);
     v.SetText(kCreatorResult, created.result);
+    resultUnit_ = unit;
     v.Announce(SpokenFraction(created.result, unit));
     RecordResult(CreatorEntry(Now(), hours, minutes, seconds, unit, created, separator));
 }
@@ -71,9 +90,8 @@ void CreatorPresenter::Command12Click() {
 }
 
 void CreatorPresenter::ClearFracMaker() {
-    for (std::string_view field : {kCreatorHours, kCreatorMinutes, kCreatorSeconds, kCreatorResult})
-        view().SetText(field, "");
-    ForgetResult();
+    for (std::string_view field : kSet) view().SetText(field, "");
+    ClearResult();
 }
 
 }  // namespace tempovex

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "core/fractions/fraction_rules.h"
 #include "core/tape/tape_book.h"
 #include "core/tape/tool_presenter.h"
 
@@ -31,6 +32,15 @@ class CreatorPresenter : public ToolPresenter {
     // The result's context menu: "Copy Value" beside "Copy As h:mm:ss",
     // which copies the duration the result was made of.
     void CopyValueClick();
+    // Option3, Option4 or Option5: a result made in another unit goes.
+    void UnitClick();
+
+  private:
+    CreatorUnit ChosenUnit();
+    void ClearResult();
+
+    // The unit the result in Text8 was made in; None while there is none.
+    CreatorUnit resultUnit_ = CreatorUnit::None;
 };
 
 }  // namespace tempovex

@@ -146,6 +146,7 @@ constexpr Form kForm{
     .clientHeight = 2880,
     .controls = kControls,
     .firstFocus = kStandardHour,
+    .remembersPlace = true,
 };
 
 }  // namespace

@@ -51,13 +51,15 @@ struct ClockTime {
     int minute;
 };
 
-// "HHMM", "H:MM" or "HH:MM", any values; nothing for another shape.
+// "HMM", "HHMM", "H:MM" or "HH:MM", any values; nothing for another shape.
+// Three digits are an hour before ten without its leading zero, as "930" is
+// often written for half past nine.
 std::optional<ClockTime> MilitaryTime(std::string_view text) {
     std::string_view hour;
     std::string_view minute;
-    if (text.size() == 4 && IsDigits(text)) {
-        hour = text.substr(0, 2);
-        minute = text.substr(2);
+    if ((text.size() == 3 || text.size() == 4) && IsDigits(text)) {
+        hour = text.substr(0, text.size() - 2);
+        minute = text.substr(text.size() - 2);
     } else {
         const std::size_t colon = text.find(':');
         if (colon != 1 && colon != 2) return std::nullopt;

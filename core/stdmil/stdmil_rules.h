@@ -60,16 +60,16 @@ enum class Meridiem { None, AM, PM };
 TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minuteText,
                                Meridiem meridiem, std::string_view decimalSeparator = ".");
 
-// Military to standard. The field holds a time as four digits "HHMM" or as
-// "H:MM" or "HH:MM", so "0930", "9:30" and " 09:30" are all half past nine in
-// the morning. Refusals, in the order they are tested:
+// Military to standard. The field holds a time as four digits "HHMM", three
+// "HMM", or as "H:MM" or "HH:MM", so "0930", "930", "9:30" and " 09:30" are
+// all half past nine in the morning. Refusals, in the order they are tested:
 //   the text begins with "-":            "No Negative Values", clears;
 //   a decimal point ("." or the locale's separator) anywhere:
 //                                        "No Fractions Here", clears;
-//   no time of that shape ("930", "12:3", "abcd", "", "9e2", "+1230"):
+//   no time of that shape ("99", "12:3", "abcd", "", "9e2", "+1230"):
 //                                        "Enter A Time From 0000 To 2359",
 //                                        clears;
-//   hours above 23 or minutes above 59 ("2400", "12:60"):
+//   hours above 23 or minutes above 59 ("2400", "12:60", "960"):
 //                                        "Enter A Time From 0000 To 2359",
 //                                        keeps the field.
 // Otherwise the result is the hour of the 12-hour clock without a leading

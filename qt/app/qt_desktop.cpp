@@ -91,7 +91,7 @@ void QtDesktop::Build(WindowId id) {
     QWidget* opener = Acting();
     auto* window = new FormWindow(FormOf(id), opener, std::move(hooks));
     open_[at] = window;
-    window->Attach(MakePresenter(id, window->view(), windows_, system_, tape_));
+    window->Attach(MakePresenter(id, window->view(), windows_, system_, tape_, settings_));
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, &events_, [this, id] { windows_.Closed(id); });
     window->show();

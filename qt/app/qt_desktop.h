@@ -20,6 +20,7 @@
 #include "core/platform/tape_file.h"
 #include "core/tape/tape_book.h"
 #include "qt/common/form_window.h"
+#include "qt/platform/settings_store.h"
 
 namespace tempovex {
 
@@ -49,6 +50,8 @@ class QtDesktop : public Desktop {
     QWidget* Acting() const;
 
     SystemAccess& system_;
+    // What Main remembers from one run to the next.
+    QtSettings settings_;
     // What the windows, the poll and the reading thread report to; it goes
     // last, once the book no longer reads.
     QObject events_;

@@ -1,5 +1,6 @@
 #include "qt/common/form_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -144,8 +145,10 @@ void FormWindow::Attach(Presenter& presenter) {
     presenter_ = &presenter;
     for (const auto& [name, widget] : built_.controls) {
         const std::string control = name;
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            connect(button, &QPushButton::clicked, this,
+        // Buttons, options and check boxes alike: a click is the user's
+        // choice, as the Win32 build hands it on.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            connect(button, &QAbstractButton::clicked, this,
                     [this, control] { Hand([&] { presenter_->Click(control); }); });
         } else if (auto* link = dynamic_cast<LinkLabel*>(widget)) {
             link->OnOpen([this, control] { Hand([&] { presenter_->Click(control); }); });

@@ -98,7 +98,7 @@ void Win32Desktop::Build(WindowId id) {
     };
     HWND opener = IsWindow(acting_) ? acting_ : nullptr;
     open.window = std::make_unique<FormWindow>(FormOf(id), opener, std::move(hooks));
-    open.presenter = MakePresenter(id, *open.window, windows_, system_, tape_);
+    open.presenter = MakePresenter(id, *open.window, windows_, system_, tape_, settings_);
     open.window->Attach(*open.presenter);
     open.window->Show();
 }

@@ -18,6 +18,7 @@
 #include "core/platform/system_access.h"
 #include "core/tape/tape_book.h"
 #include "win32/common/form_window.h"
+#include "win32/platform/registry_settings.h"
 #include "win32/platform/tape_file.h"
 
 namespace tempovex {
@@ -56,6 +57,8 @@ class Win32Desktop : public Desktop {
     void PollTape();
 
     SystemAccess& system_;
+    // What Main remembers from one run to the next.
+    RegistrySettings settings_;
     std::function<void()> lastClosed_;
     // The Tape lasts from one run to the next in the user's data folder.
     Win32TapeFile tapeFile_;

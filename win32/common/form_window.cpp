@@ -99,7 +99,7 @@ void FormWindow::PlaceAsRemembered() {
     if (!built_.form.remembersPlace || !built_.window) return;
     // Still hidden: Show maximises it where it closed maximised.
     if (const std::optional<RememberedPlace> place =
-            PutWhereRemembered(built_.form.name, built_.window)) {
+            PutWhereRemembered(built_.form.name, built_.window, built_.form.resizable)) {
         openMaximized_ = place->maximized;
     }
 }

@@ -117,14 +117,21 @@ std::optional<RememberedPlace> RememberedPlaceOf(std::string_view form) {
     return place;
 }
 
-std::optional<RememberedPlace> PutWhereRemembered(std::string_view form, HWND window) {
+std::optional<RememberedPlace> PutWhereRemembered(std::string_view form, HWND window,
+                                                  bool withSize) {
     const std::optional<RememberedPlace> place = RememberedPlaceOf(form);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     if (!place || !GetWindowPlacement(window, &placement)) return std::nullopt;
     placement.flags = 0;
     placement.showCmd = SW_HIDE;
-    placement.rcNormalPosition = place->normal;
+    if (withSize) {
+        placement.rcNormalPosition = place->normal;
+    } else {
+        OffsetRect(&placement.rcNormalPosition,
+                   place->normal.left - placement.rcNormalPosition.left,
+                   place->normal.top - placement.rcNormalPosition.top);
+    }
     SetWindowPlacement(window, &placement);
     return place;
 }

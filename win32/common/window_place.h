@@ -49,7 +49,10 @@ void RememberPlace(std::string_view form, HWND window);
 // screen shows it now.
 std::optional<RememberedPlace> RememberedPlaceOf(std::string_view form);
 // Puts the hidden window at the place kept for the form, if there is one,
-// and returns it; the window stays hidden.
-std::optional<RememberedPlace> PutWhereRemembered(std::string_view form, HWND window);
+// and returns it; the window stays hidden. A window of a fixed size
+// (withSize false) takes the place's top left only: its size is its form's,
+// whatever size it had at another DPI.
+std::optional<RememberedPlace> PutWhereRemembered(std::string_view form, HWND window,
+                                                  bool withSize = true);
 
 }  // namespace tempovex

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/app/main_form.h"
 #include "core/platform/memory_tape_file.h"
+#include "core/platform/settings.h"
 #include "core/tape/tape_book.h"
 #include "tests/core/support/recording_view.h"
 
@@ -30,7 +32,8 @@ struct Fixture {
     WindowSet windows{desktop};
     MemoryTapeFile file;
     TapeBook tape{file};
-    MainPresenter presenter{view, windows, tape};
+    MemorySettings settings;
+    MainPresenter presenter{view, windows, tape, settings};
 };
 
 // The controls of the fraction section that Tab reaches.
@@ -68,6 +71,68 @@ TEST(MainPresenter, HidingTheFractionSectionNarrowsMainAndTakesItOutOfTheTabOrde
     EXPECT_FALSE(f.view.Checked("HFCItem"));
     EXPECT_EQ(f.view.OuterWidth(), kWideOuterWidth);
     for (const std::string& name : kFractionStops) EXPECT_TRUE(f.view.State(name).tabStop) << name;
+}
+
+// One run of the program's Main on settings that outlast it.
+struct MainRun {
+    explicit MainRun(Settings& settings) : presenter{view, windows, tape, settings} {}
+    testing::RecordingView view{MainForm()};
+    RecordingDesktop desktop;
+    WindowSet windows{desktop};
+    MemoryTapeFile file;
+    TapeBook tape{file};
+    MainPresenter presenter;
+};
+
+// Main opens with the fraction section as the user last left it: the
+// presenter keeps the choice, and reads it back as Main loads.
+TEST(MainPresenter, OpensWithTheFractionSectionAsLastLeft) {
+    struct Row {
+        const char* name;
+        int clicks;  // on HFCItem in the run before
+        std::optional<std::string> kept;
+        bool hidden;
+    };
+    const Row rows[] = {
+        {"never toggled", 0, std::nullopt, false},
+        {"hidden", 1, "1", true},
+        {"hidden and shown again", 2, "0", false},
+    };
+    for (const Row& row : rows) {
+        MemorySettings settings;
+        {
+            MainRun before(settings);
+            before.presenter.Load();
+            for (int i = 0; i < row.clicks; ++i) before.presenter.Click("HFCItem");
+        }
+        EXPECT_EQ(settings.Read(kHideFractionSetting), row.kept) << row.name;
+
+        MainRun next(settings);
+        const int startWidth = next.view.OuterWidth();
+        next.presenter.Load();
+        EXPECT_EQ(next.view.Checked("HFCItem"), row.hidden) << row.name;
+        EXPECT_EQ(next.view.OuterWidth(), row.hidden ? kNarrowOuterWidth : startWidth) << row.name;
+        for (const std::string& stop : kFractionStops) {
+            EXPECT_EQ(next.view.State(stop).tabStop, !row.hidden) << row.name << ": " << stop;
+        }
+        // The next toggle goes on from there.
+        next.presenter.Click("HFCItem");
+        EXPECT_EQ(next.view.Checked("HFCItem"), !row.hidden) << row.name;
+        EXPECT_EQ(settings.Read(kHideFractionSetting), row.hidden ? "0" : "1") << row.name;
+    }
+}
+
+// A kept value the program did not write shows the section, as a first
+// start does.
+TEST(MainPresenter, AnUnknownKeptValueShowsTheFractionSection) {
+    for (const char* kept : {"", "0", "yes", "true", "2", " 1", "1\n"}) {
+        Fixture f;
+        f.settings.Write(kHideFractionSetting, kept);
+        const int startWidth = f.view.OuterWidth();
+        f.presenter.Load();
+        EXPECT_FALSE(f.view.Checked("HFCItem")) << kept;
+        EXPECT_EQ(f.view.OuterWidth(), startWidth) << kept;
+    }
 }
 
 TEST(MainPresenter, HidingMovesTheFocusOutOfTheSectionOnly) {
@@ -162,8 +227,11 @@ TEST(MainPresenter, TellsOfAnUnreadableTapeFileOnceAsItLoads) {
     MemoryTapeFile file;
     file.SetUnreadable();
     TapeBook tape{file};
-    MainPresenter presenter{view, windows, tape};
+    MemorySettings settings;
+    settings.Write(kHideFractionSetting, "1");
+    MainPresenter presenter{view, windows, tape, settings};
     presenter.Load();
+    EXPECT_TRUE(view.Checked("HFCItem"));
     const std::vector<testing::RecordedBox> boxes = view.TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Tape");

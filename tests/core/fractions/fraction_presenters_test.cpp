@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/texts.h"
@@ -61,6 +63,66 @@ TEST(CreatorPresenter, CreatesAndClearsKeepingTheUnit) {
 }
 
 // A screen reader hears the result with its unit, as soon as it is shown.
+// A user's choice of a unit: that option selected, the others of its frame
+// not, and the click handed on.
+void ChooseUnit(RecordingView& view, Presenter& presenter, std::initializer_list<const char*> group,
+                const char* chosen) {
+    for (const char* option : group) view.Tick(option, std::string_view(option) == chosen);
+    presenter.Click(chosen);
+}
+
+// A result made in one unit never stands beside another: choosing another
+// unit after Convert empties the result and leaves the input; choosing the
+// unit the result was made in again keeps it.
+TEST(FractionPresenters, ChoosingAnotherUnitEmptiesTheResult) {
+    struct Row {
+        const char* chosen;
+        bool kept;
+    };
+    for (const Row row : {Row{"Option1", true}, Row{"Option2", false}}) {
+        RecordingView view(ConverterForm());
+        MemoryTape tape;
+        ConverterPresenter presenter(view, tape.book);
+        view.Type("Text1", "1.5");
+        ChooseUnit(view, presenter, {"Option1", "Option2"}, "Option1");
+        presenter.Click("Command9");
+        ASSERT_EQ(view.Text("Text2"), "1");
+        ChooseUnit(view, presenter, {"Option1", "Option2"}, row.chosen);
+        const std::vector<std::string> results = {view.Text("Text2"), view.Text("Text3"),
+                                                  view.Text("Text4")};
+        EXPECT_EQ(results, (row.kept ? std::vector<std::string>{"1", "30", "0"}
+                                     : std::vector<std::string>(3, "")))
+            << row.chosen;
+        EXPECT_EQ(view.Text("Text1"), "1.5") << row.chosen;
+        presenter.Click("CopyConverterResult");
+        EXPECT_EQ(view.Beeps(), row.kept ? 0 : 1) << row.chosen;
+    }
+    for (const Row row : {Row{"Option3", true}, Row{"Option4", false}, Row{"Option5", false}}) {
+        RecordingView view(CreatorForm());
+        MemoryTape tape;
+        CreatorPresenter presenter(view, tape.book);
+        view.Type("Text5", "1");
+        view.Type("Text6", "30");
+        view.Type("Text7", "0");
+        ChooseUnit(view, presenter, {"Option3", "Option4", "Option5"}, "Option3");
+        presenter.Click("Command11");
+        ASSERT_EQ(view.Text("Text8"), "1.5");
+        ChooseUnit(view, presenter, {"Option3", "Option4", "Option5"}, row.chosen);
+        EXPECT_EQ(view.Text("Text8"), row.kept ? "1.5" : "") << row.chosen;
+        const std::vector<std::string> inputs = {view.Text("Text5"), view.Text("Text6"),
+                                                 view.Text("Text7")};
+        EXPECT_EQ(inputs, (std::vector<std::string>{"1", "30", "0"})) << row.chosen;
+        presenter.Click("CopyCreatorValue");
+        EXPECT_EQ(view.Beeps(), row.kept ? 0 : 1) << row.chosen;
+        // Convert again makes the result in the new unit.
+        presenter.Click("Command11");
+        EXPECT_EQ(view.Text("Text8"), row.chosen == std::string_view("Option5")   ? "5400"
+                                      : row.chosen == std::string_view("Option4") ? "90"
+                                                                                  : "1.5")
+            << row.chosen;
+    }
+}
+
 TEST(CreatorPresenter, AnnouncesTheResultInItsUnit) {
     struct Row {
         const char* hours;

@@ -149,6 +149,13 @@ TEST(MilitaryToStandard, ConvertsOrRefusesInTheOrderOfItsChecks) {
         {"0:00", ".", Result("12:00 AM")},
         {"00:00", ".", Result("12:00 AM")},
         {"23:59", ".", Result("11:59 PM")},
+        // Three digits: an hour before ten without its zero.
+        {"930", ".", Result("9:30 AM")},
+        {"905", ".", Result("9:05 AM")},
+        {"000", ".", Result("12:00 AM")},
+        {"100", ".", Result("1:00 AM")},
+        {"959", ".", Result("9:59 AM")},
+        {" 930", ".", Result("9:30 AM")},
         // Blanks around the time are allowed.
         {" 0930", ".", Result("9:30 AM")},
         {"1545 ", ".", Result("3:45 PM")},
@@ -179,16 +186,16 @@ TEST(MilitaryToStandard, ConvertsOrRefusesInTheOrderOfItsChecks) {
         {"12:60", ".", range},
         {"9:60", ".", range},
         {"99:99", ".", range},
+        {"960", ".", range},
+        {"099", ".", range},
         // Anything else is no time: too few digits or too many, letters,
         // other ways of writing a number, blanks inside, nothing at all.
         {"", ".", notATime},
         {"   ", ".", notATime},
         {"0", ".", notATime},
         {"60", ".", notATime},
-        {"100", ".", notATime},
-        {"905", ".", notATime},
-        {"930", ".", notATime},
-        {" 930", ".", notATime},
+        {"99", ".", notATime},
+        {"9 30", ".", notATime},
         {"12345", ".", notATime},
         {"12:3", ".", notATime},
         {"1:230", ".", notATime},
@@ -238,6 +245,9 @@ TEST(StandardMilitary, EveryMinuteOfTheDayComesBackAsTyped) {
         std::snprintf(paddedColon, sizeof paddedColon, "%02d:%02d", hour, minute);
         char shortColon[8];
         std::snprintf(shortColon, sizeof shortColon, "%d:%02d", hour, minute);
+        // Three digits where the hour has one.
+        char shortDigits[8];
+        std::snprintf(shortDigits, sizeof shortDigits, "%d%02d", hour, minute);
         const char* meridiemText = is_am(clock.hours()) ? "AM" : "PM";
         const std::string hourText = std::to_string(make12(clock.hours()).count());
         char minuteText[4];
@@ -248,6 +258,9 @@ TEST(StandardMilitary, EveryMinuteOfTheDayComesBackAsTyped) {
         ASSERT_EQ(MilitaryToStandard(military), expected) << military;
         ASSERT_EQ(MilitaryToStandard(paddedColon), expected) << paddedColon;
         ASSERT_EQ(MilitaryToStandard(shortColon), expected) << shortColon;
+        if (hour < 10) {
+            ASSERT_EQ(MilitaryToStandard(shortDigits), expected) << shortDigits;
+        }
         ASSERT_LE(expectedStandard.size(), kStandardResultLength) << military;
         ASSERT_LE(std::string_view(paddedColon).size(), kMilitaryInputLength) << paddedColon;
         standardTexts.insert(expectedStandard);

@@ -436,7 +436,8 @@ TEST(TapePresenter, TellsOfAnUnreadableFileOnce) {
     RecordingView mainView(MainForm());
     NoDesktop desktop;
     WindowSet windows(desktop);
-    MainPresenter main(mainView, windows, book);
+    MemorySettings settings;
+    MainPresenter main(mainView, windows, book, settings);
     RecordingView first(TapeForm());
     TapePresenter presenter(first, book);
     presenter.Load();
@@ -464,7 +465,8 @@ TEST(TapePresenter, TellsTheNoticeItselfOnceMainHasClosed) {
         RecordingView mainView(MainForm());
         NoDesktop desktop;
         WindowSet windows(desktop);
-        MainPresenter main(mainView, windows, book);
+        MemorySettings settings;
+        MainPresenter main(mainView, windows, book, settings);
         main.Load();
     }
     TapePresenter presenter(tapeView, book);

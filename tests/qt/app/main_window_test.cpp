@@ -13,9 +13,11 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "qt/common/twips.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/fresh_settings.h"
 #include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
@@ -298,6 +300,61 @@ class MainWindowTest : public QObject {
         QCOMPARE(code, 0);
         QVERIFY(!main || !main->isVisible());
         QCOMPARE(OtherWindows(), QStringList());
+    }
+
+    // Every window opens where it last closed, in the next run too, and
+    // Main with the fraction section as the user left it.
+    void everyWindowAndTheFractionSectionLastFromRunToRun() {
+        const FreshSettings settings;
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QList<WindowId> ids = {WindowId::Date, WindowId::StdMil, WindowId::About,
+                                     WindowId::Information, WindowId::Main};
+        QList<QPoint> moved;
+        {
+            ProgramWindows windows;
+            Item(&windows.Open(WindowId::Main), "HFCItem")->trigger();
+            int step = 0;
+            for (const WindowId id : ids) {
+                FormWindow& window = windows.Open(id);
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                step += 23;
+                moved << available.topLeft() + QPoint(30 + step, 20 + step);
+                window.move(moved.last());
+            }
+            for (const WindowId id : ids) windows.Window(id)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(FreshSettings::Program().value("HideFractionSection").toString(),
+                 QStringLiteral("1"));
+
+        ProgramWindows windows;
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            FormWindow& window = windows.Open(ids[i]);
+            // Main, the first window, is placed before the window system
+            // has told its frame: it may stand off by that frame.
+            const int off = (window.frameGeometry().topLeft() - moved[i]).manhattanLength();
+            QVERIFY2(ids[i] == WindowId::Main ? off <= 4 : off == 0,
+                     qPrintable(window.objectName()));
+        }
+        FormWindow* main = windows.Window(WindowId::Main);
+        QVERIFY(Item(main, "HFCItem")->isChecked());
+        QCOMPARE(main->frameGeometry().width(), Twips(4680));
+        Item(main, "HFCItem")->trigger();
+        QCOMPARE(FreshSettings::Program().value("HideFractionSection").toString(),
+                 QStringLiteral("0"));
+    }
+
+    // A place kept where no screen shows it is passed by: Main opens
+    // centred on the screen, as at a first start.
+    void aKeptPlaceOffEveryScreenIsPassedBy() {
+        const FreshSettings settings;
+        FreshSettings::Program().setValue("windows/Main/position", QPoint(50000, 50000));
+        FreshSettings::Program().setValue("windows/Main/size", QSize(600, 300));
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
+        const QRect available = main.screen()->availableGeometry();
+        QVERIFY(available.contains(main.frameGeometry()));
+        QVERIFY((main.frameGeometry().center() - available.center()).manhattanLength() <= 4);
     }
 
     void closingMainLeavesTheOtherWindowsRunning() {

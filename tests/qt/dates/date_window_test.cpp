@@ -16,6 +16,7 @@
 
 #include "qt/common/twips.h"
 #include "tests/qt/support/box_closer.h"
+#include "tests/qt/support/fresh_settings.h"
 #include "tests/qt/support/program_windows.h"
 #include "tests/qt/support/window_test.h"
 
@@ -109,7 +110,11 @@ void DeleteClosed() {
 
 class DateWindowTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<FreshSettings> settings_;
+
   private slots:
+    void init() { settings_ = std::make_unique<FreshSettings>(); }
+    void cleanup() { settings_.reset(); }
     void opensInItsStartState() {
         DateWindow w;
         QCOMPARE(w.window->windowTitle(), QStringLiteral("Date Analysis"));
@@ -583,6 +588,9 @@ class DateWindowTest : public QObject {
         QTest::addColumn<QPoint>("mainFromCorner");  // Main's top left from the screen's
         QTest::addColumn<bool>("centred");
         QTest::newRow("top left") << QPoint(40, 40) << true;
+        // As tall as Main, it stands at the screen's top with it, its title
+        // bar on the screen.
+        QTest::newRow("at the top edge") << QPoint(40, 0) << true;
         QTest::newRow("near the bottom-right corner") << QPoint(-60, -60) << false;
         QTest::newRow("past the bottom-right corner") << QPoint(-5, -5) << false;
     }
@@ -605,6 +613,7 @@ class DateWindowTest : public QObject {
                 date = qobject_cast<FormWindow*>(top);
         }
         QVERIFY(date);
+        QVERIFY(date->frameGeometry().top() >= available.top());
         // The frame counts too: placed before it was known, it ran over the
         // screen's edge by its width.
         QVERIFY2(available.contains(date->frameGeometry()),

@@ -231,8 +231,11 @@ class StdMilWindowTest : public QObject {
                                                  << "11:59 PM"
                                                  << "" << false;
         QTest::newRow("three digits") << "930"
-                                      << ""
-                                      << "Enter A Time From 0000 To 2359" << true;
+                                      << "9:30 AM"
+                                      << "" << false;
+        QTest::newRow("two digits") << "99"
+                                    << ""
+                                    << "Enter A Time From 0000 To 2359" << true;
         QTest::newRow("minutes of one digit") << "12:3"
                                               << ""
                                               << "Enter A Time From 0000 To 2359" << true;

@@ -1,7 +1,8 @@
-// Where the Tape opens: beside Main where the screen has room, on the
-// right first, else over it, always whole on the screen; and, once it has
-// closed, where it closed and at the size it had, unless no screen shows
-// that place or what is kept is not a place.
+// Where the windows open: the Tape beside Main where the screen has room,
+// on the right first, else over it, Date over Main, always whole on the
+// screen; and, once closed, every window where it closed (the Tape at the
+// size it had), unless no screen shows that place or what is kept is not a
+// place.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/app/main_presenter.h"
 #include "tests/win32/windows/support/window_test.h"
+#include "win32/common/twips.h"
 #include "win32/common/window_place.h"
+#include "win32/platform/registry_settings.h"
 
 namespace tempovex::testing {
 namespace {
@@ -75,6 +79,13 @@ class Placement : public WindowTest {
         Pump();
         FormWindow* tape = desktop.Window(WindowId::Tape);
         return tape ? tape->Handle() : nullptr;
+    }
+    // Date from Main's menu, over Main.
+    HWND OpenDate() {
+        Choose(main, desktop.Window(WindowId::Main)->EntryCommand("DAEItem"));
+        Pump();
+        FormWindow* date = desktop.Window(WindowId::Date);
+        return date ? date->Handle() : nullptr;
     }
     void CloseTape(HWND tape) {
         SendMessageW(tape, WM_CLOSE, 0, 0);
@@ -218,6 +229,118 @@ TEST_F(Placement, AKeptPlaceNoScreenShowsOrThatIsNoPlaceIsPassedBy) {
         GetClientRect(tape, &client);
         EXPECT_EQ(client.right, 640);
         CloseTape(tape);
+    }
+}
+
+// A window's place kept under its form's key as numbers.
+void KeepPlaceOf(const wchar_t* form, const std::array<LONG, 5>& numbers) {
+    const std::wstring name = std::wstring(kPlacesKey) + L"\\" + form;
+    const wchar_t* names[] = {L"Left", L"Top", L"Right", L"Bottom", L"Maximized"};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto value = static_cast<DWORD>(numbers[i]);
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, name.c_str(), names[i], REG_DWORD, &value,
+                                  sizeof value),
+                  ERROR_SUCCESS);
+    }
+}
+
+// Every window, Main too, opens where it last closed; Main with the
+// fraction section as it was left, which the registry keeps beside the
+// places.
+TEST_F(Placement, EveryWindowOpensWhereItLastClosed) {
+    const RECT work = WorkArea(main);
+    LONG step = 0;
+    for (const WindowId id : {WindowId::Date, WindowId::StdMil, WindowId::About,
+                              WindowId::Information, WindowId::Main}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        step += 23;
+        HWND window = Open(id);
+        ASSERT_NE(window, nullptr);
+        const RECT opened = RectOf(window);
+        const POINT moved{work.left + 30 + step, work.top + 20 + step};
+        SetWindowPos(window, nullptr, moved.x, moved.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Pump();
+        SendMessageW(window, WM_CLOSE, 0, 0);
+        Pump();
+        ASSERT_EQ(desktop.Window(id), nullptr);
+        window = Open(id);
+        ASSERT_NE(window, nullptr);
+        const RECT again = RectOf(window);
+        EXPECT_EQ(again.left, moved.x);
+        EXPECT_EQ(again.top, moved.y);
+        // Of the size its form gives, as it opened before.
+        EXPECT_EQ(again.right - again.left, opened.right - opened.left);
+        EXPECT_EQ(again.bottom - again.top, opened.bottom - opened.top);
+        if (id == WindowId::Main) main = window;
+    }
+    // Hidden as the test began, and so it opened again.
+    wchar_t kept[8] = {};
+    DWORD size = sizeof kept;
+    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, L"HideFractionSection", RRF_RT_REG_SZ,
+                           nullptr, kept, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::wstring(kept), L"1");
+    FormWindow* reopened = desktop.Window(WindowId::Main);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(GetMenuState(GetMenu(main), reopened->EntryCommand("HFCItem"), MF_BYCOMMAND) &
+                MF_CHECKED);
+    const RECT narrow = RectOf(main);
+    EXPECT_EQ(narrow.right - narrow.left, Pixels(kNarrowOuterWidth, 96));
+
+    // Shown again, it opens wide.
+    Choose(main, reopened->EntryCommand("HFCItem"));
+    size = sizeof kept;
+    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, L"HideFractionSection", RRF_RT_REG_SZ,
+                           nullptr, kept, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::wstring(kept), L"0");
+    SendMessageW(main, WM_CLOSE, 0, 0);
+    Pump();
+    main = Open(WindowId::Main);
+    const RECT wide = RectOf(main);
+    EXPECT_EQ(wide.right - wide.left, Pixels(kWideOuterWidth, 96));
+}
+
+// A place kept where no screen shows it now is passed by: the window opens
+// as its form says, over Main or centred on the screen.
+TEST_F(Placement, AWindowsPlaceOffEveryScreenIsPassedBy) {
+    const RECT work = WorkArea(main);
+    MoveMain(work.left + 200, work.top + 150);
+    KeepPlaceOf(L"Date", {-30000, -30000, -29300, -29600, 0});
+    HWND date = OpenDate();
+    ASSERT_NE(date, nullptr);
+    const RECT r = RectOf(date);
+    EXPECT_TRUE(Whole(r, work));
+    const RECT opener = RectOf(main);
+    EXPECT_LE(std::abs((r.left + r.right) - (opener.left + opener.right)), 2);
+    SendMessageW(date, WM_CLOSE, 0, 0);
+    Pump();
+
+    SendMessageW(main, WM_CLOSE, 0, 0);
+    Pump();
+    KeepPlaceOf(L"Main", {40000, 40000, 40600, 40400, 0});
+    main = Open(WindowId::Main);
+    ASSERT_NE(main, nullptr);
+    const RECT opened = RectOf(main);
+    EXPECT_TRUE(Whole(opened, work));
+    EXPECT_LT(opened.left, 40000);
+}
+
+// Over Main at the top of the screen, or above it, Date opens whole on the
+// screen, its title bar included.
+TEST_F(Placement, DateOverMainAtTheTopEdgeShowsItsTitleBar) {
+    const RECT work = WorkArea(main);
+    for (const LONG above : {0L, 30L}) {
+        SCOPED_TRACE(above);
+        ForgottenPlaces forgotten;
+        MoveMain(work.left + 300, work.top - above);
+        HWND date = OpenDate();
+        ASSERT_NE(date, nullptr);
+        const RECT r = RectOf(date);
+        EXPECT_EQ(r.top, work.top);
+        EXPECT_TRUE(Whole(r, work));
+        SendMessageW(date, WM_CLOSE, 0, 0);
+        Pump();
     }
 }
 

@@ -88,6 +88,7 @@ const MilitaryCase kMilitaryCases[] = {
     {"afternoon", "1545", "3:45 PM", "", false},
     {"midnight", "0000", "12:00 AM", "", false},
     {"morning", "0930", "9:30 AM", "", false},
+    {"three_digits", "930", "9:30 AM", "", false},
     {"negative", "-1", "", "No Negative Values", true},
     {"fraction", "9.5", "", "No Fractions Here", true},
     {"hour_24", "2400", "", "Enter A Time From 0000 To 2359", false},

@@ -1,12 +1,14 @@
 #include "tests/win32/windows/support/window_test.h"
 
 #include "win32/common/window_place.h"
+#include "win32/platform/registry_settings.h"
 
 namespace tempovex::testing {
 
 ForgottenPlaces::ForgottenPlaces() {
     // Only under the tests' own wine prefix: the key is the program's own.
     RegDeleteTreeW(HKEY_CURRENT_USER, kPlacesKey);
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"HideFractionSection");
 }
 
 HWND WindowTest::Open(WindowId id) {

@@ -17,8 +17,9 @@
 
 namespace tempovex::testing {
 
-// Forgets every window's remembered place, so that each test's windows
-// open where their forms say, whatever an earlier test left.
+// Forgets every window's remembered place and Main's kept settings, so that
+// each test's windows open where and as their forms say, whatever an
+// earlier test left.
 struct ForgottenPlaces {
     ForgottenPlaces();
 };

@@ -42,8 +42,9 @@ constexpr std::size_t kLongestHourText = 24;
 const std::regex kLeadingMinus("[ \t\n]*-");
 // A standard field: digits, or nothing at all, between blanks.
 const std::regex kStandardField("[ \t\n]*([0-9]*)[ \t\n]*");
-// A military time: "HHMM", "H:MM" or "HH:MM" between blanks.
-const std::regex kMilitaryField("[ \t\n]*(?:([0-9]{2})([0-9]{2})|([0-9]{1,2}):([0-9]{2}))[ \t\n]*");
+// A military time: "HHMM", "HMM", "H:MM" or "HH:MM" between blanks.
+const std::regex kMilitaryField(
+    "[ \t\n]*(?:([0-9]{1,2})([0-9]{2})|([0-9]{1,2}):([0-9]{2}))[ \t\n]*");
 
 bool LeadingMinus(const std::string& text) {
     return std::regex_search(text, kLeadingMinus, std::regex_constants::match_continuous);

@@ -12,6 +12,7 @@
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_book.h"
 #include "tests/core/support/recording_view.h"
+#include "tests/core/support/told_notices.h"
 
 namespace tempovex {
 namespace {
@@ -304,14 +305,7 @@ TEST(CalculatorPresenter, EveryResultGoesOnTheTapeAndNothingElse) {
 // written, and told of then.
 TEST(CalculatorPresenter, TellsOfATapeFileFoundDamagedAsTheResultIsWritten) {
     // Main tells the book's notices; here a listener stands in for it.
-    struct Teller : TapeListener {
-        std::vector<std::string> told;
-        void TapeChanged() override {}
-        bool TellNotice(std::string_view notice) override {
-            told.emplace_back(notice);
-            return true;
-        }
-    } teller;
+    testing::ToldNotices teller;
     Fixture f;
     f.tape.Listen(teller);
     f.Do({"Display(0)=1", "Command1", "Command5"});

@@ -16,6 +16,7 @@
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_book.h"
 #include "tests/core/support/recording_view.h"
+#include "tests/core/support/told_notices.h"
 
 namespace tempovex {
 namespace {
@@ -266,14 +267,7 @@ TEST(FractionPresenters, TellOfATapeFileFoundDamagedAsTheResultIsWritten) {
         {"creator", creatorView, [&] { creator.Click("Command11"); }},
     };
     // Main tells the book's notices; here a listener stands in for it.
-    struct Teller : TapeListener {
-        std::vector<std::string> told;
-        void TapeChanged() override {}
-        bool TellNotice(std::string_view notice) override {
-            told.emplace_back(notice);
-            return true;
-        }
-    } teller;
+    testing::ToldNotices teller;
     tape.book.Listen(teller);
     for (const auto& tool : tools) {
         SCOPED_TRACE(tool.name);

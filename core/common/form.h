@@ -235,6 +235,8 @@ struct Form {
     std::string_view defaultButton{};
     // The button that Esc presses; empty: none.
     std::string_view cancelButton{};
+    // Without a cancel button: Esc closes the window, as its close box does.
+    bool escapeCloses = false;
     // The control that has the focus when the window opens; empty: the
     // toolkit's choice.
     std::string_view firstFocus{};

@@ -282,6 +282,7 @@ constexpr Form kForm{
     .controls = kControls,
     .menus = kMenus,
     .defaultButton = kAnalyze,
+    .escapeCloses = true,
     .remembersPlace = true,
 };
 

@@ -46,6 +46,7 @@ constexpr Form kForm{
     .clientWidth = 5055,
     .clientHeight = 4950,
     .controls = kControls,
+    .escapeCloses = true,
     .remembersPlace = true,
 };
 

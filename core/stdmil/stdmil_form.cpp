@@ -145,6 +145,7 @@ constexpr Form kForm{
     .clientWidth = 5265,
     .clientHeight = 2880,
     .controls = kControls,
+    .escapeCloses = true,
     .firstFocus = kStandardHour,
     .remembersPlace = true,
 };

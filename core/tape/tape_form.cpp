@@ -77,6 +77,7 @@ constexpr Form kForm{
     .clientWidth = 9600,
     .clientHeight = 5775,
     .controls = kControls,
+    .escapeCloses = true,
     .firstFocus = kTapeList,
     .keys = kKeys,
     .resizable = true,

@@ -326,11 +326,16 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        !form_.cancelButton.empty()) {
-        if (auto* cancel = qobject_cast<QPushButton*>(Control(form_.cancelButton))) {
-            cancel->click();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (!form_.cancelButton.empty()) {
+            if (auto* cancel = qobject_cast<QPushButton*>(Control(form_.cancelButton))) {
+                cancel->click();
+                event->accept();
+                return;
+            }
+        } else if (form_.escapeCloses) {
             event->accept();
+            close();
             return;
         }
     }

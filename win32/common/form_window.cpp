@@ -240,6 +240,9 @@ void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (!built_.form.cancelButton.empty()) {
             const BuiltControl& cancel = built_.Find(built_.form.cancelButton);
             if (IsWindowEnabled(cancel.window)) Hand(cancel.spec->name, false);
+        } else if (built_.form.escapeCloses) {
+            // As the close box does.
+            PostMessageW(built_.window, WM_CLOSE, 0, 0);
         }
         return;
     }

@@ -73,6 +73,44 @@ QStringList TabWalk(QWidget* first, QWidget* within, int presses) {
 class MainWindowTest : public QObject {
     Q_OBJECT
   private slots:
+    // Esc closes a tool window from wherever the focus is in it, as its
+    // close box does; Main stays.
+    void escClosesTheToolWindowsButNotMain_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Date, Year") << "Date"
+                                    << "Year";
+        QTest::newRow("Date, Analyze") << "Date"
+                                       << "Analyze";
+        QTest::newRow("Information") << "Information"
+                                     << "";
+        QTest::newRow("Standard\\Military, a field") << "StdMil"
+                                                     << "Text1";
+        QTest::newRow("Tape, its list") << "Tape"
+                                        << "TapeList";
+    }
+    void escClosesTheToolWindowsButNotMain() {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        BoxCloser boxes;
+        ProgramWindows windows;
+        FormWindow& main = windows.Open(WindowId::Main);
+        QPointer<FormWindow> tool = &windows.Open(WindowNamed(window));
+        tool->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        QWidget* target = focus.isEmpty() ? tool.data() : Find<QWidget>(tool, focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(tool.isNull() || !tool->isVisible());
+        QVERIFY(main.isVisible());
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_Escape);
+        QVERIFY(main.isVisible());
+        QCOMPARE(boxes.Count(), 0);
+    }
+
     void startsAsTheLayoutSays() {
         ProgramWindows windows;
         FormWindow& main = windows.Open(WindowId::Main);

@@ -60,5 +60,48 @@ const TabEnterCase kTabEnterCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, EnterAfterTab, ::testing::ValuesIn(kTabEnterCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Esc closes a tool window from wherever the focus is in it, as its close
+// box does; Main stays.
+struct EscCase {
+    const char* name;
+    WindowId window;
+    const char* focus;
+};
+
+void PrintTo(const EscCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EscInToolWindow : public WindowTest, public ::testing::WithParamInterface<EscCase> {};
+
+TEST_P(EscInToolWindow, ClosesItButNotMain) {
+    const EscCase& c = GetParam();
+    HWND main = Open(WindowId::Main);
+    HWND window = Open(c.window);
+    SetFocus(*c.focus ? Find(window, c.focus) : window);
+    Press(GetFocus(), VK_ESCAPE);
+    Pump();
+    EXPECT_FALSE(desktop.windows().IsOpen(c.window));
+    EXPECT_FALSE(IsWindow(window));
+    ASSERT_TRUE(IsWindow(main));
+    SetFocus(Find(main, "Display(0)"));
+    Press(GetFocus(), VK_ESCAPE);
+    Pump();
+    EXPECT_TRUE(IsWindow(main));
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+const EscCase kEscCases[] = {
+    {"date_year", WindowId::Date, "Year"},
+    {"date_analyze", WindowId::Date, "Analyze"},
+    // Nothing in it takes the focus but the window itself.
+    {"information", WindowId::Information, ""},
+    {"stdmil_field", WindowId::StdMil, "Text1"},
+    {"tape_list", WindowId::Tape, "TapeList"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, EscInToolWindow, ::testing::ValuesIn(kEscCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tempovex::testing

@@ -58,11 +58,9 @@ TEST(Format, FillsEachPlaceThatNamesAnArgumentAndLeavesTheRestAsWritten) {
         {"a place with no argument", Format("{1}", {"x"}), "{1}"},
         {"the last digit names the tenth argument",
          Format("{9}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}), "9"},
-        {"no digit, two digits, an empty place", Format("{x} {10} {}", {"a", "b"}),
-         "{x} {10} {}"},
+        {"no digit, two digits, an empty place", Format("{x} {10} {}", {"a", "b"}), "{x} {10} {}"},
         {"braces around a place", Format("{{0}}", {"a"}), "{a}"},
-        {"an argument with a place of its own is not filled again", Format("{0}", {"{0}"}),
-         "{0}"},
+        {"an argument with a place of its own is not filled again", Format("{0}", {"{0}"}), "{0}"},
     };
     for (const FormatCase& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }

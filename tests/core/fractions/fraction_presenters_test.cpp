@@ -89,9 +89,9 @@ TEST(FractionPresenters, ChoosingAnotherUnitEmptiesTheResult) {
         view.Type("Text1", "1.5");
         ChooseUnit(view, presenter, {"Option1", "Option2"}, row.from);
         presenter.Click("Command9");
-        const std::vector<std::string> made =
-            row.from == std::string_view("Option1") ? std::vector<std::string>{"1", "30", "0"}
-                                                    : std::vector<std::string>{"0", "1", "30"};
+        const std::vector<std::string> made = row.from == std::string_view("Option1")
+                                                  ? std::vector<std::string>{"1", "30", "0"}
+                                                  : std::vector<std::string>{"0", "1", "30"};
         ASSERT_EQ(view.Text("Text2"), made[0]);
         ChooseUnit(view, presenter, {"Option1", "Option2"}, row.chosen);
         const std::vector<std::string> results = {view.Text("Text2"), view.Text("Text3"),

@@ -76,38 +76,43 @@ void ChooseUnit(RecordingView& view, Presenter& presenter, std::initializer_list
 // unit after Convert empties the result and leaves the input; choosing the
 // unit the result was made in again keeps it.
 TEST(FractionPresenters, ChoosingAnotherUnitEmptiesTheResult) {
+    // The result is made in the unit "from"; then "chosen" is clicked.
     struct Row {
+        const char* from;
         const char* chosen;
         bool kept;
     };
-    for (const Row row : {Row{"Option1", true}, Row{"Option2", false}}) {
+    for (const Row row : {Row{"Option1", "Option1", true}, Row{"Option1", "Option2", false},
+                          Row{"Option2", "Option1", false}}) {
         RecordingView view(ConverterForm());
         MemoryTape tape;
         ConverterPresenter presenter(view, tape.book);
         view.Type("Text1", "1.5");
-        ChooseUnit(view, presenter, {"Option1", "Option2"}, "Option1");
+        ChooseUnit(view, presenter, {"Option1", "Option2"}, row.from);
         presenter.Click("Command9");
-        ASSERT_EQ(view.Text("Text2"), "1");
+        const std::vector<std::string> made = row.from == std::string_view("Option1")
+                                                  ? std::vector<std::string>{"1", "30", "0"}
+                                                  : std::vector<std::string>{"0", "1", "30"};
+        ASSERT_EQ(view.Text("Text2"), made[0]);
         ChooseUnit(view, presenter, {"Option1", "Option2"}, row.chosen);
         const std::vector<std::string> results = {view.Text("Text2"), view.Text("Text3"),
                                                   view.Text("Text4")};
-        EXPECT_EQ(results, (row.kept ? std::vector<std::string>{"1", "30", "0"}
-                                     : std::vector<std::string>(3, "")))
-            << row.chosen;
+        EXPECT_EQ(results, (row.kept ? made : std::vector<std::string>(3, ""))) << row.chosen;
         EXPECT_EQ(view.Text("Text1"), "1.5") << row.chosen;
         presenter.Click("CopyConverterResult");
         EXPECT_EQ(view.Beeps(), row.kept ? 0 : 1) << row.chosen;
     }
-    for (const Row row : {Row{"Option3", true}, Row{"Option4", false}, Row{"Option5", false}}) {
+    for (const Row row : {Row{"Option3", "Option3", true}, Row{"Option3", "Option4", false},
+                          Row{"Option3", "Option5", false}, Row{"Option4", "Option3", false}}) {
         RecordingView view(CreatorForm());
         MemoryTape tape;
         CreatorPresenter presenter(view, tape.book);
         view.Type("Text5", "1");
         view.Type("Text6", "30");
         view.Type("Text7", "0");
-        ChooseUnit(view, presenter, {"Option3", "Option4", "Option5"}, "Option3");
+        ChooseUnit(view, presenter, {"Option3", "Option4", "Option5"}, row.from);
         presenter.Click("Command11");
-        ASSERT_EQ(view.Text("Text8"), "1.5");
+        ASSERT_EQ(view.Text("Text8"), row.from == std::string_view("Option3") ? "1.5" : "90");
         ChooseUnit(view, presenter, {"Option3", "Option4", "Option5"}, row.chosen);
         EXPECT_EQ(view.Text("Text8"), row.kept ? "1.5" : "") << row.chosen;
         const std::vector<std::string> inputs = {view.Text("Text5"), view.Text("Text6"),

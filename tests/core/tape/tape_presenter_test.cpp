@@ -480,6 +480,9 @@ TEST(TapePresenter, TellsTheNoticeItselfOnceMainHasClosed) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Tape");
     EXPECT_NE(boxes[0].text.find("could not be read"), std::string::npos) << boxes[0].text;
+    // Told is told: the next change has nothing to tell again.
+    book.Add(Entry(2, 3));
+    EXPECT_TRUE(tapeView.TakeBoxes().empty());
 }
 
 TEST(TapePresenter, StopsListeningOnceGone) {

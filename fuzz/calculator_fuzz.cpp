@@ -424,7 +424,11 @@ void CheckSplit(tempovex::fuzz::Bytes& bytes) {
     FUZZ_CHECK(tempovex::RoundToPlaces(split.seconds, 7) == split.seconds,
                shown + ": seconds not on seven decimals");
     const long double back = 3600.0L * split.hours + 60.0L * split.minutes + split.seconds;
-    FUZZ_CHECK(std::fabs(back - t) <= kRounding + kDoubleSteps * std::fabs(t),
+    // The seconds are what is left of the total once the hours are taken
+    // off, so the steps of a double are those of the hours' size (a total of
+    // -25 s leaves 34.77... s beside -1 h), not of the total's.
+    const long double size = std::fabs(t) + 3600.0L * std::fabs(split.hours);
+    FUZZ_CHECK(std::fabs(back - t) <= kRounding + kDoubleSteps * size,
                shown + ", which makes " + Shown(static_cast<double>(back)));
 }
 

@@ -187,7 +187,12 @@ void PrepareKind(BuiltForm& built, const BuiltControl& b) {
 HWND MakeControl(const BuiltForm& built, const BuiltControl& b, DWORD style) {
     const Control& c = *b.spec;
     const DWORD exStyle = c.kind == ControlKind::Field ? WS_EX_CLIENTEDGE : 0;
-    const std::wstring caption = Wide(Shown(c.caption));
+    std::wstring caption = Wide(Shown(c.caption));
+    // A frame clears the room of its caption as wide as the caption's
+    // advance and draws no further: an italic caption's last letter, which
+    // leans out past it, would lose its right side. A space after it gives
+    // the lean its room.
+    if (c.kind == ControlKind::Frame && c.font.italic && !caption.empty()) caption += L' ';
     const RECT r = ControlRect(built, b);
     return CreateWindowExW(exStyle, ClassOf(c.kind), caption.c_str(), style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, built.window,

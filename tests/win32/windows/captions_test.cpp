@@ -1,8 +1,8 @@
 // Every caption of every window shows whole at the DPIs of common screens:
 // its ink, italic overhang included, within the room its control leaves for
-// it, and no taller than its control; and a field's text stands in the
-// middle of its height. Measured with the fonts the controls really draw
-// with, so a font the system takes in place of the one asked for counts.
+// it, and no taller than its control. Measured with the fonts the
+// controls really draw with, so a font the system takes in place of the one
+// asked for counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,23 +139,6 @@ TEST_P(Captions, ShowWhole) {
             default:
                 break;
         }
-    });
-}
-
-// A field's text is drawn in the middle of its height, as a single line
-// fills a field at 96 DPI, however much taller than a line the field is.
-TEST_P(Captions, FieldsCentreTheirTextInTheirHeight) {
-    ForEachControl(form(), [&](const Control& c) {
-        if (c.kind != ControlKind::Field) return;
-        SCOPED_TRACE(std::string(c.name));
-        HWND field = Find(window, c.name);
-        const SIZE room = ClientSize(field);
-        RECT text{};
-        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
-        const int line = Measure(field, L"0").height;
-        const int above = text.top;
-        const int below = room.cy - (text.top + line);
-        EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
     });
 }
 

@@ -1,11 +1,12 @@
 // Every caption of every window shows whole at the DPIs of common screens:
 // its ink, italic overhang included, within the room its control leaves for
-// it, and no taller than its control. Measured with the fonts the
-// controls really draw with, so a font the system takes in place of the one
-// asked for counts.
+// it, and no taller than its control; and a field's text in the middle of
+// its height. Measured with the fonts the controls really draw with, so a
+// font the system takes in place of the one asked for counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -139,6 +140,27 @@ TEST_P(Captions, ShowWhole) {
             default:
                 break;
         }
+    });
+}
+
+// A field's line of text stands in the middle of its height, as it fills
+// a field at 96 DPI, however much taller than a line the field is.
+TEST_P(Captions, FieldsCentreTheirText) {
+    ForEachControl(form(), [&](const Control& c) {
+        if (c.kind != ControlKind::Field) return;
+        SCOPED_TRACE(std::string(c.name));
+        HWND field = Find(window, c.name);
+        RECT outer{};
+        GetWindowRect(field, &outer);
+        RECT text{};
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+        MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&text), 2);
+        // Inside the field's sunken edge.
+        const int edge = GetSystemMetricsForDpi(SM_CYEDGE, dpi);
+        const int line = Measure(field, L"0").height;
+        const int above = text.top - (outer.top + edge);
+        const int below = (outer.bottom - edge) - (text.top + line);
+        EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
     });
 }
 

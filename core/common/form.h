@@ -37,6 +37,9 @@ enum class ControlKind {
     Picture,    // the program's icon
     Link,       // text that opens a link: a click, or Space while focused
     ListBox,    // a list of rows, several of which may be selected
+    // A read-only text of many lines, wrapped at word ends and scrolled
+    // up and down; it can be selected and copied. Lines end in "\n".
+    TextArea,
 };
 
 // An entry a control adds to its own context menu, after the toolkit's
@@ -191,6 +194,9 @@ struct KeyBinding {
     std::string_view keys{};
     std::string_view control{};
 };
+
+// The key that asks for help in a window with a Help menu.
+inline constexpr std::string_view kHelpKey = "F1";
 
 struct Menu {
     std::string_view name{};  // "mnuFile"

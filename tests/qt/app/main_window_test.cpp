@@ -88,6 +88,8 @@ class MainWindowTest : public QObject {
                                                      << "Text1";
         QTest::newRow("Tape, its list") << "Tape"
                                         << "TapeList";
+        QTest::newRow("Help, its text") << "Help"
+                                        << "HelpText";
     }
     void escClosesTheToolWindowsButNotMain() {
         QFETCH(QString, window);
@@ -345,8 +347,8 @@ class MainWindowTest : public QObject {
     void everyWindowAndTheFractionSectionLastFromRunToRun() {
         const FreshSettings settings;
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        const QList<WindowId> ids = {WindowId::Date, WindowId::StdMil, WindowId::About,
-                                     WindowId::Information, WindowId::Main};
+        const QList<WindowId> ids = {WindowId::Date,        WindowId::StdMil, WindowId::About,
+                                     WindowId::Information, WindowId::Help,   WindowId::Main};
         QList<QPoint> moved;
         {
             ProgramWindows windows;

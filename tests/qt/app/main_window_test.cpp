@@ -26,7 +26,7 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kOtherWindows = {"Date", "frmAbout", "StdMil", "Information", "Tape"};
+const QStringList kOtherWindows = {"Date", "frmAbout", "StdMil", "Information", "Tape", "Help"};
 
 // The program's other windows that exist right now (closed ones are gone
 // once their deferred deletion has run).

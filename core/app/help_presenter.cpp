@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
+#include <span>
 
 #include "core/app/help_form.h"
 
@@ -13,27 +13,35 @@ namespace {
 struct HelpPart {
     WindowId window;  // the window whose help starts here
     TextId heading;
-    std::initializer_list<TextId> paragraphs;
+    std::span<const TextId> paragraphs;
 };
+
+constexpr TextId kCalculator[] = {TextId::HelpCalculator1, TextId::HelpCalculator2,
+                                  TextId::HelpCalculator3};
+constexpr TextId kConverter[] = {TextId::HelpConverter1};
+constexpr TextId kCreator[] = {TextId::HelpCreator1};
+constexpr TextId kPaste[] = {TextId::HelpPaste1};
+constexpr TextId kDate[] = {TextId::HelpDate1, TextId::HelpDate2, TextId::HelpDate3};
+constexpr TextId kInformation[] = {TextId::HelpInformation1};
+constexpr TextId kStdMil[] = {TextId::HelpStdMil1};
+constexpr TextId kTape[] = {TextId::HelpTape1, TextId::HelpTape2};
+constexpr TextId kAbout[] = {TextId::HelpAbout1};
+constexpr TextId kHelp[] = {TextId::HelpIntro};
 
 // In the order of the manual; Main's tools come first, as they stand in
 // its window, and the Date Analysis window is followed by its Information.
-const std::array<HelpPart, 10> kParts = {{
-    {WindowId::Main,
-     TextId::HelpCalculatorHeading,
-     {TextId::HelpCalculator1, TextId::HelpCalculator2, TextId::HelpCalculator3}},
-    {WindowId::Main, TextId::HelpConverterHeading, {TextId::HelpConverter1}},
-    {WindowId::Main, TextId::HelpCreatorHeading, {TextId::HelpCreator1}},
-    {WindowId::Main, TextId::HelpPasteHeading, {TextId::HelpPaste1}},
-    {WindowId::Date,
-     TextId::HelpDateHeading,
-     {TextId::HelpDate1, TextId::HelpDate2, TextId::HelpDate3}},
-    {WindowId::Information, TextId::HelpInformationHeading, {TextId::HelpInformation1}},
-    {WindowId::StdMil, TextId::HelpStdMilHeading, {TextId::HelpStdMil1}},
-    {WindowId::Tape, TextId::HelpTapeHeading, {TextId::HelpTape1, TextId::HelpTape2}},
-    {WindowId::About, TextId::HelpAboutHeading, {TextId::HelpAbout1}},
-    {WindowId::Help, TextId::HelpHelpHeading, {TextId::HelpIntro}},
-}};
+constexpr std::array kParts = {
+    HelpPart{WindowId::Main, TextId::HelpCalculatorHeading, kCalculator},
+    HelpPart{WindowId::Main, TextId::HelpConverterHeading, kConverter},
+    HelpPart{WindowId::Main, TextId::HelpCreatorHeading, kCreator},
+    HelpPart{WindowId::Main, TextId::HelpPasteHeading, kPaste},
+    HelpPart{WindowId::Date, TextId::HelpDateHeading, kDate},
+    HelpPart{WindowId::Information, TextId::HelpInformationHeading, kInformation},
+    HelpPart{WindowId::StdMil, TextId::HelpStdMilHeading, kStdMil},
+    HelpPart{WindowId::Tape, TextId::HelpTapeHeading, kTape},
+    HelpPart{WindowId::About, TextId::HelpAboutHeading, kAbout},
+    HelpPart{WindowId::Help, TextId::HelpHelpHeading, kHelp},
+};
 
 // The first part about the window; the Help window's own help is the
 // manual from its start.

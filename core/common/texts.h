@@ -362,8 +362,8 @@ namespace tempovex {
     X(HelpTextSpoken, "Help text")                                                              \
     X(HelpHelpHeading, "Help")                                                                  \
     X(HelpIntro,                                                                                \
-      "F1, or Contents in the Help menu, opens this help at the part about the window in "      \
-      "front. Esc closes this window.")                                                         \
+      "F1, or Help > Contents, in the main window or the Date Analysis window opens this "      \
+      "help at the part about that window. Esc closes it.")                                     \
     X(HelpCalculatorHeading, "Time Calculator")                                                 \
     X(HelpCalculator1,                                                                          \
       "Type whole hours, whole minutes and seconds in the top row. Minutes and seconds above "  \

@@ -16,7 +16,6 @@ constexpr std::array kControls = {
             .spoken = TextId::HelpTextSpoken,
             .tab = 0,
             .readOnly = true,
-            .align = Align::Left,
             .wrap = true,
             .anchor = Anchor::Fill},
 };

@@ -162,9 +162,9 @@ struct Control {
     // clicked).
     bool tabStop = true;
     int maxLength = kNoLimit;     // fields only
-    bool readOnly = false;        // fields: selectable and copyable, not editable
+    bool readOnly = false;        // fields, text areas: selectable and copyable, not editable
     Align align = Align::Centre;  // fields; labels are always left-aligned
-    bool wrap = false;            // labels: the caption wraps at word ends
+    bool wrap = false;            // labels, text areas: the text wraps at word ends
     GrowLeft growLeft{};          // labels and links
     bool visible = true;
     bool enabled = true;

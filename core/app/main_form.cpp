@@ -19,7 +19,11 @@ constexpr std::array kOptionsEntries = {
     MenuEntry{.name = kHfcItem, .caption = TextId::MenuHideFractions, .checkable = true},
     MenuEntry{.name = kTapeItem, .caption = TextId::MenuTape},
 };
-constexpr std::array kHelpEntries = {MenuEntry{.name = kAboutItem, .caption = TextId::MenuAbout}};
+constexpr std::array kHelpEntries = {
+    MenuEntry{.name = kContentsItem, .caption = TextId::MenuContents},
+    MenuEntry{.name = kAboutItem, .caption = TextId::MenuAbout},
+};
+constexpr std::array kKeys = {KeyBinding{.keys = kHelpKey, .control = kContentsItem}};
 
 constexpr std::array kMenus = {
     Menu{.name = "mnuFile", .caption = TextId::MenuFile, .entries = kFileEntries},
@@ -38,6 +42,7 @@ const Form kForm{
     .clientHeight = 3975,
     .menus = kMenus,
     .parts = kParts,
+    .keys = kKeys,
     .remembersPlace = true,
 };
 

@@ -43,6 +43,7 @@ class MainPresenter : public Presenter, private TapeListener {
     void DAEItemClick();
     void HFCItemClick();
     void mnuAboutItemClick();
+    void mnuContentsItemClick();
     void TapeItemClick();
 
     CalculatorPresenter& Calculator() { return calculator_; }

@@ -265,8 +265,10 @@ constexpr std::array<Control, kControlCount> MakeControls() {
 constexpr std::array<Control, kControlCount> kControls = MakeControls();
 
 constexpr std::array kHelpEntries = {
+    MenuEntry{.name = kDateContentsItem, .caption = TextId::MenuContents},
     MenuEntry{.name = kInfoItem, .caption = TextId::MenuInformation},
 };
+constexpr std::array kKeys = {KeyBinding{.keys = kHelpKey, .control = kDateContentsItem}};
 
 constexpr std::array kMenus = {
     Menu{.name = "mnuHelp", .caption = TextId::MenuHelp, .entries = kHelpEntries},
@@ -283,6 +285,7 @@ constexpr Form kForm{
     .menus = kMenus,
     .defaultButton = kAnalyze,
     .escapeCloses = true,
+    .keys = kKeys,
     .remembersPlace = true,
 };
 

@@ -23,6 +23,7 @@ void DatePresenter::Click(std::string_view control) {
     if (control == kClearDate) ClearClick();
     if (control == kReset) ResetClick();
     if (control == kInfoItem) mnuInfoItemClick();
+    if (control == kDateContentsItem) mnuContentsItemClick();
 }
 
 void DatePresenter::Change(std::string_view control) {
@@ -150,6 +151,10 @@ void DatePresenter::RangeChange() {
 
 void DatePresenter::mnuInfoItemClick() {
     windows_.Open(WindowId::Information);
+}
+
+void DatePresenter::mnuContentsItemClick() {
+    windows_.OpenHelp(WindowId::Date);
 }
 
 }  // namespace tempovex

@@ -32,6 +32,7 @@ class DatePresenter : public Presenter {
     void ResetClick();
     void RangeChange();
     void mnuInfoItemClick();
+    void mnuContentsItemClick();
 
   private:
     // A light's colour and what a screen reader says of it.

@@ -30,6 +30,7 @@ std::vector<WindowId> EveryWindow() {
 std::string NativeClass(ControlKind kind) {
     switch (kind) {
         case ControlKind::Field:
+        case ControlKind::TextArea:
             return "Edit";
         case ControlKind::Button:
         case ControlKind::Option:
@@ -151,6 +152,12 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
                 break;
             case ControlKind::Link:
                 EXPECT_EQ(Text(control), Shown(c.caption));
+                break;
+            case ControlKind::TextArea:
+                EXPECT_TRUE(style & ES_MULTILINE);
+                EXPECT_TRUE(style & WS_VSCROLL);
+                EXPECT_EQ((style & ES_READONLY) != 0, c.readOnly);
+                EXPECT_EQ((style & WS_HSCROLL) == 0, c.wrap);
                 break;
             case ControlKind::Light:
                 // A box the window draws in its state's colour, not an empty

@@ -36,7 +36,7 @@ class Presenter {
     // first field clear empties, or to the field a refusal that keeps
     // them names.
     template <typename Clear>
-    void Refuse(const Refusal& refusal, Clear&& clear, std::string_view firstCleared) {
+    void Refuse(const Refusal& refusal, std::string_view firstCleared, Clear&& clear) {
         ShowRefusal(refusal);
         if (refusal.clears) clear();
         const std::string_view fault = refusal.clears ? firstCleared : refusal.field;

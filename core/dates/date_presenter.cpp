@@ -85,7 +85,7 @@ void DatePresenter::AnalyzeClick() {
         const std::string_view first = refusal->firstDay     ? kDayList
                                        : refusal->firstMonth ? kMonthList
                                                              : kYear;
-        Refuse(refusal->refusal, [this, refusal] { PutBack(*refusal); }, first);
+        Refuse(refusal->refusal, first, [this, refusal] { PutBack(*refusal); });
     } else if (const auto* answer = std::get_if<DateAnswer>(&outcome)) {
         ShowAnswer(*answer);
     }

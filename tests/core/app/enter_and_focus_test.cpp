@@ -162,7 +162,9 @@ struct FocusCase {
 TEST(RefusalFocus, GoesToTheFieldAtFaultOnceTheBoxIsClosed) {
     const FocusCase cases[] = {
         // Refusals that clear: the first field emptied.
-        {"calculator fraction", WindowId::Main, {"Display(0)=1.5", "Command1", "Command5"},
+        {"calculator fraction",
+         WindowId::Main,
+         {"Display(0)=1.5", "Command1", "Command5"},
          "Display(0)"},
         {"calculator negative second set",
          WindowId::Main,
@@ -200,10 +202,8 @@ TEST(RefusalFocus, GoesToTheFieldAtFaultOnceTheBoxIsClosed) {
         {"military past the day", WindowId::StdMil, {"Text4=2400", "Command3"}, "Text4"},
         // Date: the first control put back.
         {"date out of range", WindowId::Date, {"Year=5000", "Analyze"}, "Year"},
-        {"date 29 February", WindowId::Date, {"Day#28", "Month#1", "Year=2023", "Analyze"},
-         "Day"},
-        {"date 30 February", WindowId::Date, {"Day#29", "Month#1", "Year=2024", "Analyze"},
-         "Day"},
+        {"date 29 February", WindowId::Date, {"Day#28", "Month#1", "Year=2023", "Analyze"}, "Day"},
+        {"date 30 February", WindowId::Date, {"Day#29", "Month#1", "Year=2024", "Analyze"}, "Day"},
         {"date 31 April", WindowId::Date, {"Day#30", "Month#3", "Year=2024", "Analyze"}, "Day"},
     };
     for (const FocusCase& c : cases) {

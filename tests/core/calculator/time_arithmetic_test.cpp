@@ -370,8 +370,8 @@ TEST(ResultFields, CutTheTextsToTheResultFields) {
 
 TEST(Calculate, OutcomesPrintForFailureMessages) {
     std::ostringstream out;
-    out << R("1", "2", "3") << " " << Outcome::NegativeResult() << " "
-        << Outcome::OperatorRequest() << " " << Outcome::NoEffect();
+    out << R("1", "2", "3") << " " << Outcome::NegativeResult() << " " << Outcome::OperatorRequest()
+        << " " << Outcome::NoEffect();
     EXPECT_EQ(out.str(),
               "Result(\"1\", \"2\", \"3\") Refusal(\"That Would Yield A Negative Value\", keeps "
               "Display(3)) "

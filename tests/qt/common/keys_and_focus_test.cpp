@@ -146,20 +146,18 @@ class KeysAndFocusTest : public QObject {
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("untouched");  // another tool's result
-        QTest::newRow("calculator") << "Main"
-                                    << QStringList{"Display(0):1", "Command1", "Display(4):45",
-                                                   "Text1:1.5", "Option1", "Text5:2", "Option3"}
-                                    << "Display(4)"
-                                    << "Display(7)"
-                                    << "45"
-                                    << "Text2";
-        QTest::newRow("converter") << "Main"
-                                   << QStringList{"Text1:1.5", "Option1", "Display(0):1",
-                                                  "Command1"}
-                                   << "Text1"
-                                   << "Text3"
-                                   << "30"
-                                   << "Display(6)";
+        QTest::newRow("calculator")
+            << "Main" << QStringList{"Display(0):1", "Command1", "Display(4):45", "Text1:1.5",
+                                     "Option1",      "Text5:2",  "Option3"}
+            << "Display(4)"
+            << "Display(7)"
+            << "45"
+            << "Text2";
+        QTest::newRow("converter")
+            << "Main" << QStringList{"Text1:1.5", "Option1", "Display(0):1", "Command1"} << "Text1"
+            << "Text3"
+            << "30"
+            << "Display(6)";
         QTest::newRow("creator") << "Main"
                                  << QStringList{"Text5:1", "Text6:30", "Option3", "Text1:1.5",
                                                 "Option1"}
@@ -208,29 +206,28 @@ class KeysAndFocusTest : public QObject {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("calculator clears") << "Main" << QStringList{"Display(0):1.5", "Command1"}
-                                           << "Command5"
-                                           << "Display(0)";
+        QTest::newRow("calculator clears")
+            << "Main" << QStringList{"Display(0):1.5", "Command1"} << "Command5"
+            << "Display(0)";
         QTest::newRow("calculator negative result")
             << "Main" << QStringList{"Display(0):1", "Command2", "Display(3):2"} << "Command5"
             << "Display(3)";
-        QTest::newRow("converter clears") << "Main" << QStringList{"Text1:1000", "Option1"}
-                                          << "Command9"
-                                          << "Text1";
+        QTest::newRow("converter clears")
+            << "Main" << QStringList{"Text1:1000", "Option1"} << "Command9"
+            << "Text1";
         QTest::newRow("converter no unit") << "Main" << QStringList{"Text1:1"} << "Command9"
                                            << "Option1";
-        QTest::newRow("creator clears") << "Main" << QStringList{"Text7:-1", "Option5"}
-                                        << "Command11"
-                                        << "Text5";
+        QTest::newRow("creator clears")
+            << "Main" << QStringList{"Text7:-1", "Option5"} << "Command11"
+            << "Text5";
         QTest::newRow("creator no unit") << "Main" << QStringList{"Text5:1"} << "Command11"
                                          << "Option3";
-        QTest::newRow("standard clears") << "StdMil" << QStringList{"Text1:3", "Text2:-5"}
-                                         << "Command1"
-                                         << "Text1";
-        QTest::newRow("standard minutes") << "StdMil"
-                                          << QStringList{"Text1:3", "Text2:75", "Option1"}
-                                          << "Command1"
-                                          << "Text2";
+        QTest::newRow("standard clears")
+            << "StdMil" << QStringList{"Text1:3", "Text2:-5"} << "Command1"
+            << "Text1";
+        QTest::newRow("standard minutes")
+            << "StdMil" << QStringList{"Text1:3", "Text2:75", "Option1"} << "Command1"
+            << "Text2";
         QTest::newRow("standard no meridiem") << "StdMil" << QStringList{"Text1:3"} << "Command1"
                                               << "Option1";
         QTest::newRow("military keeps") << "StdMil" << QStringList{"Text4:2400"} << "Command3"

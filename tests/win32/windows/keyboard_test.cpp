@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/win32/windows/support/window_test.h"
+#include "win32/common/control_names.h"
 
 namespace tempovex::testing {
 namespace {

@@ -171,8 +171,8 @@ void Expect(const CalculationOutcome& got, const CalculationOutcome& expected,
                context + " gave " + Describe(got) + ", not " + Describe(expected));
 }
 
-CalculationOutcome Refused(std::string message, bool clears) {
-    return Refusal{std::move(message), clears};
+CalculationOutcome Refused(std::string message, bool clears, std::string_view field = {}) {
+    return Refusal{.message = std::move(message), .clears = clears, .field = field};
 }
 
 CalculationOutcome Excess() {
@@ -331,7 +331,7 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
         // A set whose total is beyond the double range is refused as such.
         if (got == Excess() && (a >= kNearMax || b >= kNearMax)) return;
         if (sign == "-" && first < second) {
-            Expect(got, Refused("That Would Yield A Negative Value", false), context);
+            Expect(got, Refused("That Would Yield A Negative Value", false, "Display(3)"), context);
             return;
         }
         Wide total = first;
@@ -361,7 +361,7 @@ void CheckCalculate(tempovex::fuzz::Bytes& bytes, std::uint8_t choice) {
         const bool mayOverflow = a >= kNearMax || b >= kNearMax;
         if (const auto* refusal = std::get_if<Refusal>(&got);
             refusal && refusal->message == "That Would Yield A Negative Value") {
-            Expect(got, Refused("That Would Yield A Negative Value", false), context);
+            Expect(got, Refused("That Would Yield A Negative Value", false, "Display(3)"), context);
             FUZZ_CHECK(a < b + tolerance, context + ": refused as negative, but the first set " +
                                               Shown(static_cast<double>(a)) + " is larger");
             return;

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (unit == ConverterUnit::None) {
         FUZZ_CHECK(std::holds_alternative<FractionRefusal>(outcome), context + " was converted");
-        CheckRefusal(std::get<FractionRefusal>(outcome), {"Select Hours Or Minutes", false},
-                     context);
+        CheckRefusal(std::get<FractionRefusal>(outcome),
+                     {.message = "Select Hours Or Minutes", .field = "Option1"}, context);
         return 0;
     }
 

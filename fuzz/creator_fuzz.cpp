@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The refusals in the order they are tested.
     if (unit == CreatorUnit::None) {
-        CheckRefusal(outcome, {"Select Hours Or Minutes Or Seconds", false}, context);
+        CheckRefusal(outcome, {.message = "Select Hours Or Minutes Or Seconds", .field = "Option3"},
+                     context);
         return 0;
     }
     if (h < 0 || m < 0 || s < 0) {

@@ -120,17 +120,19 @@ void CheckStandardToMilitary(const std::string& hourText, const std::string& min
         std::regex_match(hourText, hourDigits, kStandardField) && hourDigits[1].length() > 0;
     const int h = hourRead ? ClockValue(hourDigits[1]) : 0;
     if (!hourRead || h < 1 || h > 12) {
-        return CheckRefusal(outcome, {"Hours Run From 1 To 12", false}, context);
+        return CheckRefusal(outcome, {.message = "Hours Run From 1 To 12", .field = "Text1"},
+                            context);
     }
     // Empty minutes are the full hour.
     std::smatch minuteDigits;
     const bool minutesRead = std::regex_match(minuteText, minuteDigits, kStandardField);
     const int m = minutesRead ? ClockValue(minuteDigits[1]) : 0;
     if (!minutesRead || m > 59) {
-        return CheckRefusal(outcome, {"Minutes Run From 0 To 59", false}, context);
+        return CheckRefusal(outcome, {.message = "Minutes Run From 0 To 59", .field = "Text2"},
+                            context);
     }
     if (meridiem == Meridiem::None) {
-        return CheckRefusal(outcome, {"Select AM Or PM", false}, context);
+        return CheckRefusal(outcome, {.message = "Select AM Or PM", .field = "Option1"}, context);
     }
 
     const std::string& text = ResultText(outcome, context);
@@ -167,7 +169,8 @@ void CheckMilitaryToStandard(const std::string& militaryText, std::string_view s
     const int h = ClockValue(hourDigits);
     const int m = ClockValue(minuteDigits);
     if (h > 23 || m > 59) {
-        return CheckRefusal(outcome, {"Enter A Time From 0000 To 2359", false}, context);
+        return CheckRefusal(
+            outcome, {.message = "Enter A Time From 0000 To 2359", .field = "Text4"}, context);
     }
 
     const auto time = std::chrono::hours(h) + std::chrono::minutes(m);

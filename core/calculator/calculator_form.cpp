@@ -28,6 +28,9 @@ constexpr Control Field(std::string_view name, Place place, int maxLength, bool 
     c.tab = tab;
     c.maxLength = maxLength;
     c.readOnly = readOnly;
+    // Main holds three tools: Enter in a field the user types into works
+    // its own tool.
+    if (!readOnly) c.enterPresses = kEquals;
     return c;
 }
 

@@ -131,7 +131,7 @@ void CalculatorPresenter::Command5Click() {
         RecordResult(CalculatorEntry(Now(), *result));
     } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         // The rejected inputs stay in view until the box is closed.
-        Refuse(*refusal, [this] { ClearValues(); });
+        Refuse(*refusal, kDisplay[0], [this] { ClearValues(); });
     } else if (std::holds_alternative<OperatorRequest>(outcome)) {
         ShowOperator(Operator::Asked, kPureRed);
         v.Beep();

@@ -52,8 +52,9 @@ std::ostream& operator<<(std::ostream& out, const CalculationResult& result) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Refusal& refusal) {
-    return out << "Refusal(\"" << refusal.message << "\", " << (refusal.clears ? "clears" : "keeps")
-               << ")";
+    out << "Refusal(\"" << refusal.message << "\", " << (refusal.clears ? "clears" : "keeps");
+    if (!refusal.field.empty()) out << " " << refusal.field;
+    return out << ")";
 }
 
 std::ostream& operator<<(std::ostream& out, const OperatorRequest&) {
@@ -160,6 +161,13 @@ Refusal Excess() {
     return Refuse(kExcessHours, true);
 }
 
+// The fields stay to be mended, the second set first: it is the larger.
+Refusal NegativeResult() {
+    Refusal refusal = Refuse(kNegativeResult, false);
+    refusal.field = kDisplay[3];
+    return refusal;
+}
+
 TimeSet ReadSet(const SetTexts& texts, std::string_view decimalSeparator) {
     return {FieldValue(texts.hours, decimalSeparator), FieldValue(texts.minutes, decimalSeparator),
             FieldValue(texts.seconds, decimalSeparator)};
@@ -198,10 +206,10 @@ Working Subtracted(const TimeSet& first, const TimeSet& second) {
     const double b = second.TotalSeconds();
     if (std::isfinite(a) && std::isfinite(b)) {
         const std::optional<double> difference = Difference(first, second);
-        if (!difference) return Refuse(kNegativeResult, false);
+        if (!difference) return NegativeResult();
         return Worked{*difference, b};
     }
-    if (a < b) return Refuse(kNegativeResult, false);
+    if (a < b) return NegativeResult();
     return Worked{a - b, b};
 }
 

@@ -110,7 +110,7 @@ std::ostream& operator<<(std::ostream& out, const CalculationOutcome& outcome);
 //   - "x" and "/": a negative constant is kNoNegatives, clearing; "/" by
 //     zero is kDivideByZero, clearing;
 //   - "-" with the second set larger than the first: kNegativeResult, not
-//     clearing;
+//     clearing, naming the second set's hours field;
 //   - a result of more than kHoursLimit hours, or a value, total or result
 //     beyond the double range: kExcessHours, clearing.
 // A Result holds the hours, the minutes (0 to 59) and the seconds (below 60,

@@ -35,7 +35,7 @@ enum class ControlKind {
     Light,      // a small box whose background colour is its state
     Line,       // a straight line (height in pixels, not twips)
     Picture,    // the program's icon
-    Link,       // text that opens a link: a click, or Space while focused
+    Link,       // text that opens a link: a click, or Space or Enter while focused
     ListBox,    // a list of rows, several of which may be selected
     // A read-only text of many lines, wrapped at word ends and scrolled
     // up and down; it can be selected and copied. Lines end in "\n".
@@ -179,6 +179,9 @@ struct Control {
     int largeChange = 1;
     int value = 0;
     Anchor anchor = Anchor::TopLeft;  // resizable windows only
+    // Fields: the button Enter in the field presses, its tool's own where
+    // one window holds several tools; empty: the window's default button.
+    std::string_view enterPresses{};
 };
 
 struct MenuEntry {
@@ -237,7 +240,8 @@ struct Form {
     // their controls are this window's too.
     std::span<const Form* const> parts{};
     // The button that Enter presses wherever the focus is, unless the focus
-    // is on another button; empty: none.
+    // is on another button, on a link or in a field that names a button of
+    // its own (EnterTarget); empty: none.
     std::string_view defaultButton{};
     // The button that Esc presses; empty: none.
     std::string_view cancelButton{};
@@ -263,6 +267,18 @@ constexpr const Control* FindControl(const Form& form, std::string_view name) {
         if (const Control* c = FindControl(*part, name)) return c;
     }
     return nullptr;
+}
+
+// What Enter presses while the control named focused has the focus: a
+// button or a link itself; in a field, the button the field names, else
+// the window's default button; empty: nothing. The front ends press it only
+// where it is shown and enabled.
+constexpr std::string_view EnterTarget(const Form& form, std::string_view focused) {
+    if (const Control* c = FindControl(form, focused)) {
+        if (c->kind == ControlKind::Button || c->kind == ControlKind::Link) return c->name;
+        if (!c->enterPresses.empty()) return c->enterPresses;
+    }
+    return form.defaultButton;
 }
 
 // Calls f for every control of the form and of its parts, parts last.

@@ -31,11 +31,16 @@ class Presenter {
     View& view() const { return view_; }
 
     // The warning box of a refusal ("Reminder" unless it says otherwise);
-    // once it is closed, clear runs if the refusal asks for it.
+    // once it is closed, clear runs if the refusal asks for it, and the
+    // focus goes where the user mends the input: to firstCleared, the
+    // first field clear empties, or to the field a refusal that keeps
+    // them names.
     template <typename Clear>
-    void Refuse(const Refusal& refusal, Clear&& clear) {
+    void Refuse(const Refusal& refusal, std::string_view firstCleared, Clear&& clear) {
         ShowRefusal(refusal);
         if (refusal.clears) clear();
+        const std::string_view fault = refusal.clears ? firstCleared : refusal.field;
+        if (!fault.empty()) view_.SetFocus(fault);
     }
     void ShowRefusal(const Refusal& refusal);
 

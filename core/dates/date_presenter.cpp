@@ -81,8 +81,12 @@ void DatePresenter::AnalyzeClick() {
                                              .calendar = v.Checked(kDisplayCalendar),
                                              .decimalSeparator = separator});
     if (const auto* refusal = std::get_if<DateRefusal>(&outcome)) {
-        // The refused date stays in view until the box is closed.
-        Refuse(refusal->refusal, [this, refusal] { PutBack(*refusal); });
+        // The refused date stays in view until the box is closed; then the
+        // focus goes to the first control put back.
+        const std::string_view first = refusal->firstDay     ? kDayList
+                                       : refusal->firstMonth ? kMonthList
+                                                             : kYear;
+        Refuse(refusal->refusal, first, [this, refusal] { PutBack(*refusal); });
     } else if (const auto* answer = std::get_if<DateAnswer>(&outcome)) {
         ShowAnswer(*answer);
     }

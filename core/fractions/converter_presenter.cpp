@@ -43,7 +43,7 @@ void ConverterPresenter::Command9Click() {
     const std::string separator = v.DecimalSeparator();
     const ConverterOutcome outcome = ConvertFraction(value, unit, separator);
     if (const auto* refusal = std::get_if<FractionRefusal>(&outcome)) {
-        Refuse(*refusal, [this] { ClearFrac(); });
+        Refuse(*refusal, kConverterValue, [this] { ClearFrac(); });
         return;
     }
     const auto& result = std::get<ConverterResult>(outcome);

@@ -75,7 +75,7 @@ void CreatorPresenter::Command11Click() {
     const std::string separator = v.DecimalSeparator();
     const CreatorOutcome outcome = CreateFraction(hours, minutes, seconds, unit, separator);
     if (const auto* refusal = std::get_if<FractionRefusal>(&outcome)) {
-        Refuse(*refusal, [this] { ClearFracMaker(); });
+        Refuse(*refusal, kSet[0], [this] { ClearFracMaker(); });
         return;
     }
     const CreatorResult& created = std::get<CreatorResult>(outcome);

@@ -8,6 +8,8 @@
 #include "core/common/numbers.h"
 #include "core/common/texts.h"
 #include "core/common/time_split.h"
+#include "core/fractions/converter_form.h"
+#include "core/fractions/creator_form.h"
 
 namespace tempovex {
 
@@ -44,7 +46,8 @@ ConverterOutcome ConvertFraction(std::string_view valueText, ConverterUnit unit,
     // even while no unit is selected.
     if (x < 0) return NoNegativeValues();
     if (unit == ConverterUnit::None)
-        return FractionRefusal{std::string(Text(TextId::SelectHoursOrMinutes)), false};
+        return FractionRefusal{.message = std::string(Text(TextId::SelectHoursOrMinutes)),
+                               .field = kConverterInHours};
 
     HoursMinutesSeconds split{};
     if (unit == ConverterUnit::Hours) {
@@ -85,7 +88,8 @@ CreatorOutcome CreateFraction(std::string_view hoursText, std::string_view minut
     const double s = FieldValue(secondsText, decimalSeparator);
     // The unit is tested first, so nothing is cleared while none is selected.
     if (unit == CreatorUnit::None) {
-        return FractionRefusal{std::string(Text(TextId::SelectHoursMinutesOrSeconds)), false};
+        return FractionRefusal{.message = std::string(Text(TextId::SelectHoursMinutesOrSeconds)),
+                               .field = kCreatorInHours};
     }
     if (h < 0 || m < 0 || s < 0) return NoNegativeValues();
     // Only the seconds may carry a fraction.

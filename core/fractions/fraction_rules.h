@@ -50,7 +50,8 @@ using ConverterOutcome = std::variant<ConverterResult, FractionRefusal>;
 
 // The Fraction Converter. Refusals, in the order they are tested:
 //   a negative value:            "No Negative Values", clears;
-//   no unit selected:            "Select Hours Or Minutes", keeps the fields;
+//   no unit selected:            "Select Hours Or Minutes", keeps the fields
+//                                and names the first unit, "Hours";
 //   1000 whole hours or more, also once the seconds and minutes have carried,
 //   and values beyond the double range: "In Excess Of 999 Hours", clears.
 // Otherwise the hours and minutes are whole and the seconds are rounded to
@@ -73,7 +74,8 @@ using CreatorOutcome = std::variant<CreatorResult, FractionRefusal>;
 
 // The Fraction Creator. Refusals, in the order they are tested:
 //   no unit selected:                 "Select Hours Or Minutes Or Seconds",
-//                                     keeps the fields;
+//                                     keeps the fields and names the first
+//                                     unit, "Hours";
 //   a negative hours, minutes or seconds value: "No Negative Values", clears;
 //   hours or minutes not whole:       "No Fractions Here", clears;
 //   a total or result beyond the double range, or a result whose text the

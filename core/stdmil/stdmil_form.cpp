@@ -29,7 +29,8 @@ constexpr std::array kControls = {
             .toolTip = TextId::StdMilHourTip,
             .spoken = TextId::StdMilHourSpoken,
             .tab = 0,
-            .maxLength = static_cast<int>(kStandardHourLength)},
+            .maxLength = static_cast<int>(kStandardHourLength),
+            .enterPresses = kToMilitary},
     Control{.name = "Label2",
             .container = kStandard,
             .place = {1140, 435, 135, 405},
@@ -43,7 +44,8 @@ constexpr std::array kControls = {
             .toolTip = TextId::StdMilMinutesTip,
             .spoken = TextId::StdMilMinutesSpoken,
             .tab = 1,
-            .maxLength = static_cast<int>(kStandardMinuteLength)},
+            .maxLength = static_cast<int>(kStandardMinuteLength),
+            .enterPresses = kToMilitary},
     // Both options share the frame, so choosing one unchooses the other;
     // neither is chosen until the user picks one.
     Control{.name = kAmOption,
@@ -107,7 +109,8 @@ constexpr std::array kControls = {
             .toolTip = TextId::MilitaryRange,
             .spoken = TextId::StdMilMilitarySpoken,
             .tab = 7,
-            .maxLength = static_cast<int>(kMilitaryInputLength)},
+            .maxLength = static_cast<int>(kMilitaryInputLength),
+            .enterPresses = kToStandard},
     Control{.name = kToStandard,
             .kind = ControlKind::Button,
             .container = kMilitary,
@@ -136,7 +139,8 @@ constexpr std::array kControls = {
             .readOnly = true},
 };
 
-// No default button: Enter in a field converts nothing.
+// No default button: Enter in a field converts its own side's time, and
+// elsewhere nothing.
 constexpr Form kForm{
     .name = "StdMil",
     .caption = TextId::StdMilCaption,

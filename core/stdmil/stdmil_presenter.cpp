@@ -24,7 +24,7 @@ void StdMilPresenter::Command1Click() {
     const TimeOutcome outcome = StandardToMilitary(v.Text(kStandardHour), v.Text(kStandardMinutes),
                                                    meridiem, v.DecimalSeparator());
     if (const auto* refusal = std::get_if<TimeRefusal>(&outcome)) {
-        Refuse(*refusal, [this] { ClearStandard(); });
+        Refuse(*refusal, kStandardHour, [this] { ClearStandard(); });
         // An earlier result must not stand beside input it does not belong to.
         v.SetText(kMilitaryResult, "");
         return;
@@ -43,7 +43,7 @@ void StdMilPresenter::Command3Click() {
     View& v = view();
     const TimeOutcome outcome = MilitaryToStandard(v.Text(kMilitaryTime), v.DecimalSeparator());
     if (const auto* refusal = std::get_if<TimeRefusal>(&outcome)) {
-        Refuse(*refusal, [this] { ClearMilitary(); });
+        Refuse(*refusal, kMilitaryTime, [this] { ClearMilitary(); });
         v.SetText(kStandardResult, "");
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "core/common/numbers.h"
 #include "core/common/texts.h"
+#include "core/stdmil/stdmil_form.h"
 
 namespace tempovex {
 
@@ -70,6 +71,11 @@ std::optional<ClockTime> MilitaryTime(std::string_view text) {
     return ClockTime{*WholeNumber(hour), *WholeNumber(minute)};
 }
 
+// A refusal that keeps the fields, for the user to mend the one named.
+TimeRefusal Kept(TextId message, std::string_view field) {
+    return TimeRefusal{.message = std::string(Text(message)), .field = field};
+}
+
 std::string TwoDigits(int value) {
     const std::string digits = IntegerText(value);
     return digits.size() < 2 ? "0" + digits : digits;
@@ -89,12 +95,10 @@ TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minut
         return TimeRefusal{std::string(Text(TextId::NoFractionsHere)), true};
     }
     const std::optional<int> h = WholeNumber(hourDigits);
-    if (!h || *h < 1 || *h > 12) return TimeRefusal{std::string(Text(TextId::HoursRange)), false};
+    if (!h || *h < 1 || *h > 12) return Kept(TextId::HoursRange, kStandardHour);
     const std::optional<int> m = minuteDigits.empty() ? 0 : WholeNumber(minuteDigits);
-    if (!m || *m > 59) return TimeRefusal{std::string(Text(TextId::MinutesRange)), false};
-    if (meridiem == Meridiem::None) {
-        return TimeRefusal{std::string(Text(TextId::SelectMeridiem)), false};
-    }
+    if (!m || *m > 59) return Kept(TextId::MinutesRange, kStandardMinutes);
+    if (meridiem == Meridiem::None) return Kept(TextId::SelectMeridiem, kAmOption);
 
     const int hour = *h % 12 + (meridiem == Meridiem::PM ? 12 : 0);
     return TimeResult{TwoDigits(hour) + TwoDigits(*m)};
@@ -110,9 +114,7 @@ TimeOutcome MilitaryToStandard(std::string_view militaryText, std::string_view d
     // Text that is no time at all goes, so the user starts again; a time
     // past the end of the day stays to be mended.
     if (!time) return TimeRefusal{std::string(Text(TextId::MilitaryRange)), true};
-    if (time->hour > 23 || time->minute > 59) {
-        return TimeRefusal{std::string(Text(TextId::MilitaryRange)), false};
-    }
+    if (time->hour > 23 || time->minute > 59) return Kept(TextId::MilitaryRange, kMilitaryTime);
 
     const int clockHour = time->hour % 12 == 0 ? 12 : time->hour % 12;
     return TimeResult{

@@ -51,10 +51,11 @@ enum class Meridiem { None, AM, PM };
 //   ("." or the locale's separator):     "No Fractions Here", clears;
 //   the hour not digits, or outside 1 to 12:
 //                                        "Hours Run From 1 To 12", keeps the
-//                                        fields;
+//                                        fields, names the hour's;
 //   the minutes not digits, or above 59: "Minutes Run From 0 To 59", keeps
-//                                        the fields;
-//   neither AM nor PM chosen:            "Select AM Or PM", keeps the fields.
+//                                        the fields, names the minutes';
+//   neither AM nor PM chosen:            "Select AM Or PM", keeps the fields,
+//                                        names "AM".
 // Otherwise the result is four digits, hour and minutes two each: 12:00 AM
 // gives "0000", 9:05 AM "0905", 12:00 PM "1200", 11:59 PM "2359".
 TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minuteText,
@@ -71,7 +72,7 @@ TimeOutcome StandardToMilitary(std::string_view hourText, std::string_view minut
 //                                        clears;
 //   hours above 23 or minutes above 59 ("2400", "12:60", "960"):
 //                                        "Enter A Time From 0000 To 2359",
-//                                        keeps the field.
+//                                        keeps the field and names it.
 // Otherwise the result is the hour of the 12-hour clock without a leading
 // zero, ":", the minutes in two digits, a blank and "AM" or "PM": "0000"
 // gives "12:00 AM", "0905" "9:05 AM", "12:00" "12:00 PM", "2359" "11:59 PM".

@@ -313,15 +313,17 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter) {
-        // Enter presses the focused button in every window, as on the
-        // desktop the program comes from; elsewhere the default button,
-        // where the window has one.
-        auto* target = qobject_cast<QPushButton*>(focusWidget());
-        if (!target && !form_.defaultButton.empty()) {
-            target = qobject_cast<QPushButton*>(Control(form_.defaultButton));
-        }
-        if (target && target->isEnabled()) {
-            target->click();
+        // The form says what Enter presses from where the focus is.
+        const QWidget* focus = focusWidget();
+        const std::string focused = focus ? focus->objectName().toStdString() : std::string();
+        const std::string_view name = EnterTarget(form_, focused);
+        QWidget* target = name.empty() ? nullptr : Control(name);
+        if (target && target->isEnabled() && target->isVisibleTo(this)) {
+            if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+                button->click();
+            } else if (auto* link = dynamic_cast<LinkLabel*>(target)) {
+                link->Open();
+            }
             event->accept();
             return;
         }

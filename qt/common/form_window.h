@@ -2,8 +2,8 @@
 // border and place on the screen (a resizable one moves and grows its
 // controls by their anchors, and one that remembers its place keeps it in
 // the settings as it closes), and the keys every window shares (Enter
-// for the default or the focused button, Esc for the cancel button, the
-// arrow keys of a scroll bar). It hands every user event to its presenter
+// for what the form has it press from the focused control, Esc for the
+// cancel button, the arrow keys of a scroll bar). It hands every user event to its presenter
 // by the control's name and is the presenter's View.
 #pragma once
 

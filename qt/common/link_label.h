@@ -1,6 +1,6 @@
 // Text that looks and acts like a link. A click, or Space while it has the
-// focus, opens it, so the keyboard reaches it too; Enter is left to the
-// window, whose default button takes it.
+// focus, opens it, so the keyboard reaches it too; Enter goes by the
+// window, whose form has it open the focused link too.
 #pragma once
 
 #include <QLabel>

@@ -65,9 +65,20 @@ const BuiltControl* BuiltForm::DefaultButton() const {
 }
 
 const BuiltControl* BuiltForm::EnterButton() const {
-    const BuiltControl* focused = FindByWindow(GetFocus());
-    if (focused && IsPushButton(*focused->spec) && Pressable(*focused)) return focused;
-    return DefaultButton();
+    const HWND focus = GetFocus();
+    std::string_view focused;
+    for (const BuiltControl& b : controls) {
+        // A list's own edit or button stands for the list.
+        if (b.window && (b.window == focus || IsChild(b.window, focus))) {
+            focused = b.spec->name;
+            break;
+        }
+    }
+    const std::string_view target = EnterTarget(form, focused);
+    const auto found = target.empty() ? byName.end() : byName.find(target);
+    if (found == byName.end()) return nullptr;
+    const BuiltControl& b = controls[found->second];
+    return Pressable(b) ? &b : nullptr;
 }
 
 }  // namespace tempovex

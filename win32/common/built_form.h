@@ -56,7 +56,9 @@ struct BuiltForm {
     HWND ControlHandle(std::string_view name) const;
     // The form's default button where it is shown and enabled.
     const BuiltControl* DefaultButton() const;
-    // The push button Enter presses: the focused one, else the default.
+    // What Enter presses from the focused control (EnterTarget: the
+    // focused button or link, a field's own button, else the default),
+    // where it is shown and enabled.
     const BuiltControl* EnterButton() const;
 
     const Form& form;

@@ -329,7 +329,8 @@ void FormWindow::OnScroll(HWND bar, WPARAM wParam) {
 
 LRESULT FormWindow::OnGetDefaultId() const {
     // The dialog manager asks this for Enter and, after Tab, for the button
-    // to look the default: a focused push button is it.
+    // to look the default: a focused push button is it. It then sends the
+    // control's BN_CLICKED, which for a link is its STN_CLICKED.
     const BuiltControl* b = built_.EnterButton();
     return b ? MAKELRESULT(b->id, DC_HASDEFID) : 0;
 }

@@ -2,7 +2,7 @@
 // Space while it has the focus, presses it, so the keyboard reaches it too;
 // it takes the focus when clicked, as a button does, shows the hand over it
 // and a focus rectangle while it has the focus. Enter is left to the
-// window, whose default button takes it.
+// window, whose form has it press the focused link too.
 #pragma once
 
 #include <windows.h>

@@ -20,6 +20,11 @@ CalculationOutcome Result(std::string h, std::string m, std::string s) {
 CalculationOutcome Refusal(TextId message, bool clears) {
     return tempovex::Refusal{std::string(Text(message)), clears};
 }
+// "-" with a larger second set keeps the fields and names that set.
+CalculationOutcome NegativeResult() {
+    return tempovex::Refusal{
+        .message = std::string(Text(kNegativeResult)), .clears = false, .field = "Display(3)"};
+}
 CalculationOutcome OperatorRequest() {
     return tempovex::OperatorRequest{};
 }
@@ -132,14 +137,14 @@ TEST(Calculate, SubtractsHugeSetsWithoutLosingTheirSmallParts) {
         {{"-", "1", "0", "1e100", "0", "0", "1e100", ""}, R("1", "0", "0")},
         {{"-", "9e9", "00", "0.1", "9e9", "00", "0", ""}, R("0", "0", "0.1")},
         {{"-", "1e15", "1", "0", "1e15", "0", "1", ""}, R("0", "0", "59")},
-        {{"-", "0", "0", "1e18", "1", "0", "1e18", ""}, Outcome::Refusal(kNegativeResult, false)},
-        {{"-", "1e15", "0", "0", "1e15", "0", "0.5", ""}, Outcome::Refusal(kNegativeResult, false)},
+        {{"-", "0", "0", "1e18", "1", "0", "1e18", ""}, Outcome::NegativeResult()},
+        {{"-", "1e15", "0", "0", "1e15", "0", "0.5", ""}, Outcome::NegativeResult()},
         // 3600 times these hours is no double: the seconds given are the
         // nearest one, 496 seconds below or above the hours.
         {{"-", "9007199254740991", "0", "0", "0", "0", "3.2425917317067567e+19", ""},
          R("0", "8", "16")},
         {{"-", "4503599627370497", "0", "0", "0", "0", "1.621295865853379e+19", ""},
-         Outcome::Refusal(kNegativeResult, false)},
+         Outcome::NegativeResult()},
     });
 }
 
@@ -222,7 +227,7 @@ TEST(Calculate, RefusesNegativeValuesAndNegativeResults) {
         });
     }
     ExpectAll({
-        {{"-", "1", "00", "00", "1", "00", "01", ""}, Outcome::Refusal(kNegativeResult, false)},
+        {{"-", "1", "00", "00", "1", "00", "01", ""}, Outcome::NegativeResult()},
         // A negative constant would be shown as a wrong negative time.
         {{"x", "1", "30", "00", "", "", "", "-1"}, Refused(kNoNegatives)},
         {{"x", "0", "00", "10", "", "", "", "-0.5"}, Refused(kNoNegatives)},
@@ -267,7 +272,7 @@ TEST(Calculate, RefusesValuesBeyondTheDoubleRange) {
         // Sets whose totals of seconds leave the double range: no difference
         // to show, or a negative one, which is kept in view as any other.
         {{"-", "1e305", "0", "0", "1e305", "0", "0", ""}, Refused(kExcessHours)},
-        {{"-", "1", "0", "0", "1e305", "0", "0", ""}, Outcome::Refusal(kNegativeResult, false)},
+        {{"-", "1", "0", "0", "1e305", "0", "0", ""}, Outcome::NegativeResult()},
         {{"-", "0", "0", "0", "0", "0", "1e999", ""}, Refused(kExcessHours)},
         {{"x", "1", "0", "0", "", "", "", "1e999"}, Refused(kExcessHours)},
         {{"x", "0", "0", "0", "", "", "", "1e999"}, Refused(kExcessHours)},
@@ -365,10 +370,11 @@ TEST(ResultFields, CutTheTextsToTheResultFields) {
 
 TEST(Calculate, OutcomesPrintForFailureMessages) {
     std::ostringstream out;
-    out << R("1", "2", "3") << " " << Outcome::Refusal(kNegativeResult, false) << " "
-        << Outcome::OperatorRequest() << " " << Outcome::NoEffect();
+    out << R("1", "2", "3") << " " << Outcome::NegativeResult() << " " << Outcome::OperatorRequest()
+        << " " << Outcome::NoEffect();
     EXPECT_EQ(out.str(),
-              "Result(\"1\", \"2\", \"3\") Refusal(\"That Would Yield A Negative Value\", keeps) "
+              "Result(\"1\", \"2\", \"3\") Refusal(\"That Would Yield A Negative Value\", keeps "
+              "Display(3)) "
               "OperatorRequest NoEffect");
 }
 

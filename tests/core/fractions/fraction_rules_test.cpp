@@ -13,9 +13,12 @@ namespace tempovex {
 namespace {
 
 const FractionRefusal kNegative{"No Negative Values", true};
-const FractionRefusal kNoConverterUnit{"Select Hours Or Minutes", false};
+// A missing unit keeps the fields and names the first option to choose.
+const FractionRefusal kNoConverterUnit{
+    .message = "Select Hours Or Minutes", .clears = false, .field = "Option1"};
 const FractionRefusal kExcess{"In Excess Of 999 Hours", true};
-const FractionRefusal kNoCreatorUnit{"Select Hours Or Minutes Or Seconds", false};
+const FractionRefusal kNoCreatorUnit{
+    .message = "Select Hours Or Minutes Or Seconds", .clears = false, .field = "Option3"};
 const FractionRefusal kFractions{"No Fractions Here", true};
 const FractionRefusal kTooLarge{"Value Too Large", true};
 

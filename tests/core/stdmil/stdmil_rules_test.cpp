@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace tempovex {
 namespace {
@@ -13,8 +14,9 @@ namespace {
 TimeOutcome Result(const char* text) {
     return TimeResult{text};
 }
-TimeOutcome Refusal(const char* message, bool clears) {
-    return TimeRefusal{message, clears};
+// A refusal that keeps the fields names the one to mend.
+TimeOutcome Refusal(const char* message, bool clears, std::string_view field = {}) {
+    return TimeRefusal{.message = message, .clears = clears, .field = field};
 }
 
 const TimeOutcome kNegative = Refusal("No Negative Values", true);
@@ -23,7 +25,8 @@ const TimeOutcome kFraction = Refusal("No Fractions Here", true);
 std::string Shown(const TimeOutcome& outcome) {
     if (const auto* result = std::get_if<TimeResult>(&outcome)) return "\"" + result->text + "\"";
     const auto& refusal = std::get<TimeRefusal>(outcome);
-    return refusal.message + (refusal.clears ? " (clears)" : " (keeps)");
+    return refusal.message + (refusal.clears ? " (clears)" : " (keeps ") +
+           std::string(refusal.field) + (refusal.clears ? "" : ")");
 }
 
 struct StandardCase {
@@ -35,9 +38,9 @@ struct StandardCase {
 };
 
 TEST(StandardToMilitary, ConvertsOrRefusesInTheOrderOfItsChecks) {
-    const TimeOutcome hours = Refusal("Hours Run From 1 To 12", false);
-    const TimeOutcome minutes = Refusal("Minutes Run From 0 To 59", false);
-    const TimeOutcome select = Refusal("Select AM Or PM", false);
+    const TimeOutcome hours = Refusal("Hours Run From 1 To 12", false, "Text1");
+    const TimeOutcome minutes = Refusal("Minutes Run From 0 To 59", false, "Text2");
+    const TimeOutcome select = Refusal("Select AM Or PM", false, "Option1");
     const StandardCase cases[] = {
         {"12", "00", Meridiem::AM, ".", Result("0000")},
         {"12", "30", Meridiem::AM, ".", Result("0030")},
@@ -128,7 +131,7 @@ struct MilitaryCase {
 TEST(MilitaryToStandard, ConvertsOrRefusesInTheOrderOfItsChecks) {
     // A time past 2359 keeps the field for mending; a text that is no time
     // at all is cleared.
-    const TimeOutcome range = Refusal("Enter A Time From 0000 To 2359", false);
+    const TimeOutcome range = Refusal("Enter A Time From 0000 To 2359", false, "Text4");
     const TimeOutcome notATime = Refusal("Enter A Time From 0000 To 2359", true);
     const MilitaryCase cases[] = {
         {"0000", ".", Result("12:00 AM")},

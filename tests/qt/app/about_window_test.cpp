@@ -131,7 +131,7 @@ class AboutWindowTest : public QObject {
     }
 
     // Esc closes the window wherever the focus is; Enter closes it unless the
-    // focus is on System Info.
+    // focus is on System Info or on the link.
     void keysThatClose_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
@@ -140,7 +140,6 @@ class AboutWindowTest : public QObject {
         QTest::newRow("Esc on OK") << "cmdOK" << int(Qt::Key_Escape);
         QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape);
         QTest::newRow("Esc on the link") << "Label3" << int(Qt::Key_Escape);
-        QTest::newRow("Enter on the link") << "Label3" << int(Qt::Key_Return);
         QTest::newRow("Space on OK") << "cmdOK" << int(Qt::Key_Space);
     }
     void keysThatClose() {
@@ -231,12 +230,14 @@ class AboutWindowTest : public QObject {
         QVERIFY(!Closed(about));
     }
 
-    // A click, or Space on the focused link, hands the mail link to the mail
-    // program, with the window as its owner; the window stays open.
+    // A click, or Space or Enter on the focused link, hands the mail link to
+    // the mail program, with the window as its owner; the window stays open.
     void linkOpensTheMail_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("click") << 0;
         QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
     }
     void linkOpensTheMail() {
         QFETCH(int, key);

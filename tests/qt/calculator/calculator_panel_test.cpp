@@ -425,15 +425,21 @@ class CalculatorPanelTest : public QObject {
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1"));
     }
 
-    void enterInAFieldDoesNotCalculate() {
+    // Main holds three tools and no default button: Enter in one of the
+    // calculator's fields presses its "=".
+    void enterInAFieldCalculates() {
         Fixture f;
-        f.Do({"Display(0):1", "Command1"});
-        QTest::keyClick(f.Display(0), Qt::Key_Return);
-        QCOMPARE(f.Display(6)->text(), QString());
+        f.Do({"Display(0):1", "Command1", "Display(4):30"});
+        f.Display(4)->setFocus();
+        QTest::keyClick(f.Display(4), Qt::Key_Return);
+        QCOMPARE(f.Display(6)->text(), QStringLiteral("1"));
+        QCOMPARE(f.Display(7)->text(), QStringLiteral("30"));
+        QCOMPARE(f.Display(4)->text(), QStringLiteral("30"));
         // The keyboard presses "=" with the space bar once it has the focus.
+        f.Do({"Display(0):2"});
         f.Button("Command5")->setFocus();
         QTest::keyClick(f.Button("Command5"), Qt::Key_Space);
-        QCOMPARE(f.Display(6)->text(), QStringLiteral("1"));
+        QCOMPARE(f.Display(6)->text(), QStringLiteral("2"));
     }
 
     void signIsSpokenByTheScreenReader() {

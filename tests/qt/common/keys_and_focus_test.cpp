@@ -1,8 +1,11 @@
 // What every window shares at the keyboard: Enter presses the focused
-// button, or elsewhere the window's default button; after a box the focus
-// is back in the window the box came from, on the control that had it.
+// button, in a field its own tool's button, or elsewhere the window's
+// default button; after a box the focus is back in the window the box came
+// from, on the control that had it, or after a refusal on the field at
+// fault.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +26,27 @@ void Show(QWidget* window) {
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// "Display(0):1" types into a field, "Day#28" chooses a list's entry; any
+// other step clicks the button or option of that name.
+void Do(QWidget* window, const QStringList& steps) {
+    for (const QString& step : steps) {
+        const qsizetype colon = step.indexOf(QLatin1Char(':'));
+        const qsizetype hash = step.indexOf(QLatin1Char('#'));
+        if (colon > 0) {
+            Type(Find<QLineEdit>(window, step.left(colon)), step.mid(colon + 1));
+        } else if (hash > 0) {
+            Find<QComboBox>(window, step.left(hash))->setCurrentIndex(step.mid(hash + 1).toInt());
+        } else {
+            Click(Find<QWidget>(window, step));
+        }
+    }
+}
+
+QString TextOf(QWidget* control) {
+    if (auto* field = qobject_cast<QLineEdit*>(control)) return field->text();
+    return control->property("text").toString();
 }
 
 }  // namespace
@@ -101,11 +125,141 @@ class KeysAndFocusTest : public QObject {
         QTest::keyClick(year, Qt::Key_Return);
         QVERIFY(!Find<QLineEdit>(&date, "Output")->text().isEmpty());
 
+        // A result field of Main works no tool.
         FormWindow& main = windows.Open(WindowId::Main);
         Show(&main);
-        Type(Find<QLineEdit>(&main, "Display(0)"), QStringLiteral("1"));
-        QTest::keyClick(Find<QLineEdit>(&main, "Display(0)"), Qt::Key_Return);
-        QCOMPARE(Find<QLineEdit>(&main, "Display(6)")->text(), QString());
+        Do(&main, {"Display(0):1", "Command1", "Command5"});
+        auto* result = Find<QLineEdit>(&main, "Display(6)");
+        result->setFocus();
+        Find<QLineEdit>(&main, "Display(0)")->clear();
+        QTest::keyClick(result, Qt::Key_Return);
+        QCOMPARE(result->text(), QStringLiteral("1"));
+    }
+
+    // Main holds three tools and Standard\Military two sides, none of them
+    // a default button: Enter in a field presses its own tool's button, and
+    // only that one.
+    void enterInAFieldPressesItsToolsButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("untouched");  // another tool's result
+        QTest::newRow("calculator")
+            << "Main" << QStringList{"Display(0):1", "Command1", "Display(4):45", "Text1:1.5",
+                                     "Option1",      "Text5:2",  "Option3"}
+            << "Display(4)"
+            << "Display(7)"
+            << "45"
+            << "Text2";
+        QTest::newRow("converter")
+            << "Main" << QStringList{"Text1:1.5", "Option1", "Display(0):1", "Command1"} << "Text1"
+            << "Text3"
+            << "30"
+            << "Display(6)";
+        QTest::newRow("creator") << "Main"
+                                 << QStringList{"Text5:1", "Text6:30", "Option3", "Text1:1.5",
+                                                "Option1"}
+                                 << "Text6"
+                                 << "Text8"
+                                 << "1.5"
+                                 << "Text2";
+        QTest::newRow("standard") << "StdMil"
+                                  << QStringList{"Text1:3", "Text2:45", "Option2", "Text4:0930"}
+                                  << "Text2"
+                                  << "Text3"
+                                  << "1545"
+                                  << "Text5";
+        QTest::newRow("military") << "StdMil"
+                                  << QStringList{"Text1:3", "Text2:45", "Option2", "Text4:0930"}
+                                  << "Text4"
+                                  << "Text5"
+                                  << "9:30 AM"
+                                  << "Text3";
+    }
+    void enterInAFieldPressesItsToolsButton() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QString, field);
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        QFETCH(QString, untouched);
+        BoxCloser boxes;
+        ProgramWindows windows;
+        FormWindow* w = &windows.Open(WindowNamed(window));
+        Show(w);
+        Do(w, before);
+        auto* typedInto = Find<QLineEdit>(w, field);
+        typedInto->setFocus();
+        QTest::keyClick(typedInto, Qt::Key_Return);
+        QCOMPARE(TextOf(Find<QWidget>(w, result)), expected);
+        QCOMPARE(TextOf(Find<QWidget>(w, untouched)), QString());
+        QCOMPARE(boxes.Count(), 0);
+    }
+
+    // After a refusal's box the focus is where the input is mended: the
+    // first field the refusal emptied, or the control a refusal that keeps
+    // the fields names; never the button that was pressed.
+    void aRefusalPutsTheFocusOnTheFieldAtFault_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("calculator clears")
+            << "Main" << QStringList{"Display(0):1.5", "Command1"} << "Command5"
+            << "Display(0)";
+        QTest::newRow("calculator negative result")
+            << "Main" << QStringList{"Display(0):1", "Command2", "Display(3):2"} << "Command5"
+            << "Display(3)";
+        QTest::newRow("converter clears")
+            << "Main" << QStringList{"Text1:1000", "Option1"} << "Command9"
+            << "Text1";
+        QTest::newRow("converter no unit") << "Main" << QStringList{"Text1:1"} << "Command9"
+                                           << "Option1";
+        QTest::newRow("creator clears")
+            << "Main" << QStringList{"Text7:-1", "Option5"} << "Command11"
+            << "Text5";
+        QTest::newRow("creator no unit") << "Main" << QStringList{"Text5:1"} << "Command11"
+                                         << "Option3";
+        QTest::newRow("standard clears")
+            << "StdMil" << QStringList{"Text1:3", "Text2:-5"} << "Command1"
+            << "Text1";
+        QTest::newRow("standard minutes")
+            << "StdMil" << QStringList{"Text1:3", "Text2:75", "Option1"} << "Command1"
+            << "Text2";
+        QTest::newRow("standard no meridiem") << "StdMil" << QStringList{"Text1:3"} << "Command1"
+                                              << "Option1";
+        QTest::newRow("military keeps") << "StdMil" << QStringList{"Text4:2400"} << "Command3"
+                                        << "Text4";
+        QTest::newRow("date year") << "Date" << QStringList{"Year:5000"} << "Analyze"
+                                   << "Year";
+        QTest::newRow("date day") << "Date" << QStringList{"Day#30", "Month#3", "Year:2024"}
+                                  << "Analyze"
+                                  << "Day";
+    }
+    void aRefusalPutsTheFocusOnTheFieldAtFault() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QString, button);
+        QFETCH(QString, focus);
+        ProgramWindows windows;
+        FormWindow* w = &windows.Open(WindowNamed(window));
+        Show(w);
+        Do(w, before);
+        auto* pressed = Find<QPushButton>(w, button);
+        pressed->setFocus();
+        QWidget* focusBehindTheBox = nullptr;
+        {
+            BoxCloser boxes;
+            boxes.OnBox([&](const SeenBox&) { focusBehindTheBox = w->focusWidget(); });
+            QTest::keyClick(pressed, Qt::Key_Space);
+            QCOMPARE(boxes.Take().size(), 1);
+        }
+        // Behind the open box the focus has not moved yet.
+        QCOMPARE(focusBehindTheBox, static_cast<QWidget*>(pressed));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(w, focus));
     }
 
     // About stands over Main; its box must not hand the focus to Main.
@@ -127,13 +281,17 @@ class KeysAndFocusTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sysInfo));
     }
 
-    void theFocusComesBackToTheControlAfterARefusal() {
+    // A refusal's box, closed, leaves the focus in the window of the box.
+    void theFocusComesBackToTheWindowAfterARefusal() {
         ProgramWindows windows;
         FormWindow& main = windows.Open(WindowId::Main);
         Show(&main);
+        FormWindow& stdmil = windows.Open(WindowId::StdMil);
+        Show(&stdmil);
         auto* hours = Find<QLineEdit>(&main, "Display(0)");
         Type(hours, QStringLiteral("1.5"));
         Find<QPushButton>(&main, "Command1")->click();
+        Show(&main);
         auto* equals = Find<QPushButton>(&main, "Command5");
         equals->setFocus();
         {
@@ -142,7 +300,7 @@ class KeysAndFocusTest : public QObject {
             QCOMPARE(boxes.Take().size(), 1);
         }
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&main));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(equals));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hours));
     }
 
     // The field's own context menu pastes through the presenter too, so a

@@ -401,16 +401,17 @@ class FractionWindowsTest : public QObject {
 
     void usableWithTheKeyboardAlone() {
         BoxCloser closer;
-        // Enter in a field converts nothing: neither Convert button is a
-        // default button.
+        // Enter in a field presses its own tool's Convert: with no unit yet
+        // the box asks for one, and the focus is then on the first unit.
         Field("Text1")->setFocus();
         QTest::keyClicks(Field("Text1"), QStringLiteral("1.75"));
         QTest::keyClick(Field("Text1"), Qt::Key_Return);
+        const QList<SeenBox> boxes = closer.Take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Select Hours Or Minutes"));
         QCOMPARE(Field("Text2")->text(), QString());
-        QCOMPARE(closer.Count(), 0);
-        // Tab reaches the unit, Space selects it, Tab and Space convert.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Option("Option1"));
+        QTRY_COMPARE(QApplication::focusWidget(), Option("Option1"));
+        // Space selects the unit, Tab and Space convert.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(Option("Option1")->isChecked());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -385,8 +385,12 @@ class StdMilWindowTest : public QObject {
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
         type("0715");
-        key(Qt::Key_Return);  // no default button: Enter converts nothing
-        QVERIFY(w.Field("Text5")->text().isEmpty());
+        // Enter in a field converts its own side's time, and only that.
+        QCOMPARE(w.Field("Text3")->text(), QStringLiteral("2330"));
+        w.Field("Text3")->clear();
+        key(Qt::Key_Return);
+        QCOMPARE(w.Field("Text5")->text(), QStringLiteral("7:15 AM"));
+        QVERIFY(w.Field("Text3")->text().isEmpty());
         key(Qt::Key_Tab);
         key(Qt::Key_Space);
         QCOMPARE(w.Field("Text5")->text(), QStringLiteral("7:15 AM"));

@@ -97,7 +97,6 @@ TEST_P(AboutKeys, CloseTheWindow) {
 const KeyCase kKeys[] = {{"enter_on_ok", "cmdOK", VK_RETURN},
                          {"esc_on_ok", "cmdOK", VK_ESCAPE},
                          {"esc_on_system_info", "cmdSysInfo", VK_ESCAPE},
-                         {"enter_on_the_link", "Label3", VK_RETURN},
                          {"esc_on_the_link", "Label3", VK_ESCAPE}};
 
 INSTANTIATE_TEST_SUITE_P(Keys, AboutKeys, ::testing::ValuesIn(kKeys),
@@ -147,9 +146,13 @@ TEST_F(AboutWindow, TheLinkOpensTheFeedbackMailForThisWindow) {
     Pump();
     EXPECT_EQ(system.LinksOpened(), expected);
     EXPECT_EQ(WindowName(GetFocus()), "Label3");
-    // ...or Space while it has the focus.
+    // ...or Space or Enter while it has the focus.
     Press(Find(about, "Label3"), VK_SPACE);
     EXPECT_EQ(system.LinksOpened().size(), 2u);
+    Press(Find(about, "Label3"), VK_RETURN);
+    EXPECT_EQ(system.LinksOpened().size(), 3u);
+    EXPECT_EQ(system.LinksOpened().back(), expected[0]);
+    EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_FALSE(Closed());
 }
 

@@ -192,17 +192,18 @@ TEST_F(Calculator, ResultFieldsCanBeCopiedButNotTyped) {
     EXPECT_EQ(to, 1u);
 }
 
-TEST_F(Calculator, EnterInAFieldDoesNotCalculateButPressesAFocusedButton) {
+TEST_F(Calculator, EnterInAFieldCalculatesAndOnAButtonPressesIt) {
     Do(main, {"Display(0):1", "Command1"});
     SetFocus(C("Display(0)"));
     Press(C("Display(0)"), VK_RETURN);
-    EXPECT_EQ(Text(C("Display(6)")), "");
+    EXPECT_EQ(Text(C("Display(6)")), "1");
     // The focused button is the one Enter presses, and it looks it.
+    Do(main, {"Display(0):2"});
     SetFocus(C("Command5"));
     Pump();
     EXPECT_EQ(Style(C("Command5")) & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON));
     Press(C("Command5"), VK_RETURN);
-    EXPECT_EQ(Text(C("Display(6)")), "1");
+    EXPECT_EQ(Text(C("Display(6)")), "2");
     SetFocus(C("Display(1)"));
     Pump();
     EXPECT_EQ(Style(C("Command5")) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));

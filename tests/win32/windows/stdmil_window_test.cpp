@@ -107,11 +107,15 @@ TEST_F(StdMilWindow, ClearEmptiesItsFrameOnly) {
     EXPECT_EQ(Texts(window, {"Text4", "Text5"}), Strings(2, ""));
 }
 
-TEST_F(StdMilWindow, EnterInAFieldConvertsNothing) {
-    Do(window, {"Text4:1545"});
+TEST_F(StdMilWindow, EnterInAFieldConvertsItsOwnSideOnly) {
+    Do(window, {"Text1:3", "Text2:45", "Option2", "Text4:1545"});
     SetFocus(Find(window, "Text4"));
     Press(Find(window, "Text4"), VK_RETURN);
-    EXPECT_EQ(Text(Find(window, "Text5")), "");
+    EXPECT_EQ(Text(Find(window, "Text5")), "3:45 PM");
+    EXPECT_EQ(Text(Find(window, "Text3")), "");
+    SetFocus(Find(window, "Text1"));
+    Press(Find(window, "Text1"), VK_RETURN);
+    EXPECT_EQ(Text(Find(window, "Text3")), "1545");
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ Rational Negate(const Rational& a) {
 }
 
 bool WithinHours(const Rational& seconds) {
-    // |num| / den <= limit, without overflow: den <= kBound, limit < 2^39.
-    return Abs(seconds.num) <= kSecondsLimit * seconds.den;
+    const Int whole = Abs(seconds.num) / seconds.den;
+    return whole < kSecondsLimit || (whole == kSecondsLimit && seconds.den == 1);
 }
 
 // ---- Printing ---------------------------------------------------------

@@ -90,7 +90,8 @@ TEST(EvaluateExpression, ReadsPlainNumbers) {
         {"007", "N 7"},
         {"1.50", "N 1.5"},
         {".375", "N 0.375"},
-        {"1000000000000000000000000000000000", "N 1000000000000000000000000000000000"},
+        {"1000000000000000000000000000000", "N 1000000000000000000000000000000"},
+        {"-1000000000000000000000000000000", "N -1000000000000000000000000000000"},
         {"0.000000000000000000000000000000001", "N 0"},
     });
 }
@@ -195,6 +196,15 @@ TEST(EvaluateExpression, IsExact) {
         {"-2 / 3", "-0.666667"},
         {"0.1234565", "0.123457"},
     });
+}
+
+TEST(EvaluateExpression, ReadsBackWhatItPrints) {
+    for (const char* text : {"1:00:00 / 7", "-1:00:00 / 7", "100000000h / 3", "-100000000h",
+                             "1000000000000000000000000000000 / 7",
+                             "-1000000000000000000000000000000 / 3", "0.1234565", "2 / 3"}) {
+        const std::string shown = Shown(text);
+        EXPECT_EQ(Shown(shown), shown) << "expression: " << text;
+    }
 }
 
 TEST(EvaluateExpression, GivesTheNearestDoubleOfTheSeconds) {
@@ -340,10 +350,13 @@ TEST(EvaluateExpression, KeepsItsLimits) {
     CheckShown({
         {"0.0000000000000000000000000000000001",
          "error at 1: a value too large or too finely divided to be kept exactly"},
-        {"10000000000000000000000000000000001",
+        {"1000000000000000000000000000001",
          "error at 1: a value too large or too finely divided to be kept exactly"},
-        {"1000000000000000000000000000000000 * 10",
-         "error at 36: a value too large or too finely divided to be kept exactly"},
+        {"1000000000000000000000000000000 * 10",
+         "error at 33: a value too large or too finely divided to be kept exactly"},
+        {"1000000000000000000000000000000 + 0.5",
+         "error at 33: a value too large or too finely divided to be kept exactly"},
+        {"1000000000000000000000000000000 - 0.5 + 0.5", "1000000000000000000000000000000"},
         {"1:00:00.0000000000000000000000000000000001",
          "error at 1: a value too large or too finely divided to be kept exactly"},
         {"1s / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / 7 / "

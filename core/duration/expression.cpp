@@ -44,6 +44,18 @@ Int Abs(Int v) {
 Int Gcd(Int a, Int b) {
     a = Abs(a);
     b = Abs(b);
+    // Most values fit in 64 bits, where division is many times faster.
+    constexpr Int kWord = static_cast<Int>(UINT64_MAX);
+    if (a <= kWord && b <= kWord) {
+        auto x = static_cast<std::uint64_t>(a);
+        auto y = static_cast<std::uint64_t>(b);
+        while (y != 0) {
+            const std::uint64_t t = x % y;
+            x = y;
+            y = t;
+        }
+        return static_cast<Int>(x);
+    }
     while (b != 0) {
         const Int t = a % b;
         a = b;
@@ -59,9 +71,11 @@ std::optional<Rational> Make(Int num, Int den) {
         den = -den;
     }
     if (num == 0) return Rational{0, 1};
-    const Int g = Gcd(num, den);
-    num /= g;
-    den /= g;
+    if (den != 1) {
+        const Int g = Gcd(num, den);
+        num /= g;
+        den /= g;
+    }
     if (num > kNumeratorBound || num < -kNumeratorBound || den > kDenominatorBound)
         return std::nullopt;
     const Int whole = Abs(num) / den;
@@ -70,6 +84,11 @@ std::optional<Rational> Make(Int num, Int den) {
 }
 
 std::optional<Rational> Add(const Rational& a, const Rational& b) {
+    if (a.den == b.den) {
+        Int t = 0;
+        if (__builtin_add_overflow(a.num, b.num, &t)) return std::nullopt;
+        return Make(t, a.den);
+    }
     const Int g = Gcd(a.den, b.den);
     Int x = 0;
     Int y = 0;

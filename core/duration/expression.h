@@ -25,7 +25,7 @@
 // lowest terms is at most 10^33. A duration, wherever it appears, is at
 // most 100,000,000 hours either way; a text has at most 10,000 characters;
 // blanks (spaces, tabs, no-break spaces, line breaks) may stand between any
-// two parts. The whole text is read, so nesting has no limit of its own.
+// two parts. Parentheses may nest as deep as the length allows.
 //
 // Errors name a character by its place, counted in code points from 1 (a
 // byte that is not UTF-8 counts as one):

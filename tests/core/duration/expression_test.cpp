@@ -233,6 +233,7 @@ TEST(EvaluateExpression, GivesTheNearestDoubleOfTheSeconds) {
 TEST(EvaluateExpression, RefusesKindsThatDoNotGoTogether) {
     CheckShown({
         {"1:30:00 + 5", "error at 9: a number cannot be added to a duration"},
+        {"1h 30m + 5", "error at 8: a number cannot be added to a duration"},
         {"5 + 1:30", "error at 3: a duration cannot be added to a number"},
         {"1:30 - 5", "error at 6: a number cannot be subtracted from a duration"},
         {"5 - 1:30", "error at 3: a duration cannot be subtracted from a number"},

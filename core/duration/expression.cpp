@@ -1,5 +1,6 @@
 #include "core/duration/expression.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -208,6 +209,7 @@ std::string ClockText(const Rational& seconds) {
 // The double nearest num/den (den > 0), ties to even: 55 bits of the
 // quotient by long division, then one rounding.
 double NearestDouble(Int num, Int den) {
+    if (num == 0) return 0;
     const bool negative = num < 0;
     const UInt d = static_cast<UInt>(den);
     const UInt a = static_cast<UInt>(Abs(num));
@@ -232,7 +234,6 @@ double NearestDouble(Int num, Int den) {
                 q |= 1;
             }
             --exponent;
-            if (q == 0 && exponent < -1100) return 0;
         }
         sticky = rem != 0;
     }
@@ -241,16 +242,7 @@ double NearestDouble(Int num, Int den) {
     const bool half = (q & 2) != 0;
     const bool rest = (q & 1) != 0 || sticky;
     if (half && (rest || (mantissa & 1) != 0)) ++mantissa;
-    double v = static_cast<double>(mantissa);
-    int e = exponent + 2;
-    while (e > 0) {
-        v *= 2;
-        --e;
-    }
-    while (e < 0) {
-        v /= 2;
-        ++e;
-    }
+    const double v = std::ldexp(static_cast<double>(mantissa), exponent + 2);
     return negative ? -v : v;
 }
 

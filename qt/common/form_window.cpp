@@ -170,7 +170,10 @@ void FormWindow::Attach(Presenter& presenter) {
         }
     }
     for (const KeyBinding& binding : form_.keys) {
-        auto* shortcut = new QShortcut(QKeySequence(ToQt(binding.keys)), this);
+        // A binding of one control holds only while it has the focus.
+        QWidget* focus = binding.focus.empty() ? nullptr : Control(binding.focus);
+        auto* shortcut = new QShortcut(QKeySequence(ToQt(binding.keys)), focus ? focus : this);
+        if (focus) shortcut->setContext(Qt::WidgetShortcut);
         const std::string control(binding.control);
         connect(shortcut, &QShortcut::activated, this,
                 [this, control] { Hand([&] { presenter_->Click(control); }); });

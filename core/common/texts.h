@@ -195,6 +195,36 @@ namespace tempovex {
     X(Seconds, "{0} seconds")                                                                   \
     /* {0} hours, {1} minutes, {2} seconds, each in words. */                                   \
     X(DurationSpoken, "{0} {1} {2}")                                                            \
+    /* The duration expressions' errors: {0} the place, {1} the message. */                     \
+    X(ExprErrorLine, "error at {0}: {1}")                                                       \
+    X(ExprEmpty, "the expression is empty")                                                     \
+    X(ExprTooLong, "an expression has at most 10,000 characters")                               \
+    X(ExprUnknownCharacter, "a character that has no place in an expression")                   \
+    X(ExprUnknownWord, "a word that is neither a unit nor an operator")                         \
+    X(ExprPointDigits, "a decimal point needs a digit after it")                                \
+    X(ExprClockDigits, "a clock time has one or two digits after each colon")                   \
+    X(ExprClockRange, "minutes and seconds of a clock time run from 0 to 59")                   \
+    X(ExprClockDecimals, "only the seconds of a clock time may have decimals")                  \
+    X(ExprClockFields, "a clock time has at most hours, minutes and seconds")                   \
+    X(ExprUnitOrder, "units go from the largest to the smallest, each once")                    \
+    X(ExprUnitAlone, "a unit needs a number before it")                                         \
+    X(ExprValueMissing, "a value is missing here")                                              \
+    X(ExprEndsEarly, "the expression ends where a value belongs")                               \
+    X(ExprOperatorMissing, "an operator is missing before this")                                \
+    X(ExprNotOpened, "a closing parenthesis without an opening one")                            \
+    X(ExprNotClosed, "a parenthesis is left open")                                              \
+    X(ExprAddNumber, "a number cannot be added to a duration")                                  \
+    X(ExprAddDuration, "a duration cannot be added to a number")                                \
+    X(ExprSubtractNumber, "a number cannot be subtracted from a duration")                      \
+    X(ExprSubtractDuration, "a duration cannot be subtracted from a number")                    \
+    X(ExprMultiplyDurations, "a duration cannot be multiplied by a duration")                   \
+    X(ExprDivideByDuration, "a number cannot be divided by a duration")                         \
+    X(ExprDivideByZero, "division by zero")                                                     \
+    X(ExprHoursLimit, "a duration beyond 100,000,000 hours")                                    \
+    X(ExprNotExact, "a value too large or too finely divided to be kept exactly")               \
+    X(ExprSpanTimes, "'to' goes between two times of day")                                      \
+    X(ExprTimeOfDay, "a time of day is below 24:00")                                            \
+    X(ExprSpanAlone, "a span between times of day goes in parentheses of its own")              \
     /* {0}: a result in words. */                                                               \
     X(ResultSpoken, "Result {0}")                                                               \
     X(HoursUnit, "Hrs")                                                                         \

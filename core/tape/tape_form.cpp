@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/duration/expression.h"
+
 namespace tempovex {
 
 namespace {
@@ -40,6 +42,7 @@ constexpr std::array kControls = {
             .toolTip = TextId::TapeExpressionTip,
             .spoken = TextId::TapeExpressionSpoken,
             .tab = 0,
+            .maxLength = static_cast<int>(kExpressionLengthLimit),
             .align = Align::Left,
             .anchor = Anchor::TopStretch},
     // The value of the last expression, or what is wrong with it; empty

@@ -96,6 +96,7 @@ std::string ValueText(const Evaluation& value, bool onTape, std::string_view sep
     if (!value.isDuration) return LocalNumber(value.text, separator);
     if (onTape) return FormsLine(FormsOf(value.totalSeconds, separator));
     return FormsLine({.clock = LocalNumber(value.text, separator),
+                      .days = {},
                       .hours = LocalNumber(value.hours, separator),
                       .minutes = LocalNumber(value.minutes, separator),
                       .wholeSeconds = LocalNumber(value.seconds, separator),

@@ -137,7 +137,7 @@ namespace tempovex {
     X(TapeUndoSpoken, "Bring back the entries last deleted or cleared")                         \
     /* The Tape's expression field and its result line. */                                      \
     X(TapeExpressionSpoken, "Expression")                                                       \
-    X(TapeExpressionTip, "An expression, then Enter: 1:30 + 45m, or (22:00 to 6:30) * 5")                 \
+    X(TapeExpressionTip, "An expression, then Enter: 1:30 + 45m, or (22:00 to 6:30) * 5")       \
     X(TapeExpressionResultSpoken, "Value of the expression")                                    \
     /* {0}: the value in every form the Tape shows, or the number. */                           \
     X(TapeExpressionValue, "= {0}")                                                             \
@@ -154,13 +154,13 @@ namespace tempovex {
     X(CommandVersion, "Tempovex {0}")                                                           \
     X(CommandUsage,                                                                             \
       "Usage: tempovex --eval EXPRESSION [--format hms|hours|minutes|seconds|all] [--tape]\n"   \
-      "       tempovex --eval - [--format ...] [--tape]   (one expression a line from the "    \
+      "       tempovex --eval - [--format ...] [--tape]   (one expression a line from the "     \
       "standard input)\n"                                                                       \
       "       tempovex --help | --version\n")                                                   \
     X(CommandHelp,                                                                              \
       "Tempovex works out durations. Without options it opens its windows.\n\n"                 \
       "  --eval EXPRESSION  prints the value of the expression, for example\n"                  \
-      "                     tempovex --eval \"1:30 + 45m\"\n"                                \
+      "                     tempovex --eval \"1:30 + 45m\"\n"                                   \
       "  --eval -           reads one expression a line from the standard input\n"              \
       "  --format FORM      hms (h:mm:ss, the default), hours, minutes, seconds, or all\n"      \
       "  --tape             adds each duration to the Tape as well\n"                           \
@@ -171,10 +171,10 @@ namespace tempovex {
     X(CommandUnknownOption, "tempovex: unknown option {0}")                                     \
     X(CommandNeedsValue, "tempovex: {0} needs a value")                                         \
     X(CommandTwice, "tempovex: {0} is given more than once")                                    \
-    X(CommandUnknownForm, "tempovex: --format takes hms, hours, minutes, seconds or all, not {0}") \
+    X(CommandUnknownForm, "tempovex: unknown form {0}: hms, hours, minutes, seconds or all")    \
     X(CommandNeedsEval, "tempovex: {0} goes with --eval")                                       \
-    X(CommandNoValue, "tempovex: --eval takes an expression: --eval \"1:30 + 45m\"")         \
-    /* The labels of --format all: {0} the value in that form. */                              \
+    X(CommandNoValue, "tempovex: --eval takes an expression: --eval \"1:30 + 45m\"")            \
+    /* The labels of --format all: {0} the value in that form. */                               \
     X(CommandHmsLine, "hms: {0}")                                                               \
     X(CommandHoursLine, "hours: {0}")                                                           \
     X(CommandMinutesLine, "minutes: {0}")                                                       \

@@ -333,7 +333,8 @@ void TapePresenter::TapeExpressionEnter() {
         v.SetText(kTapeExpressionResult, line);
         v.Announce(line);
         v.SetFocus(kTapeExpression);
-        v.SetCaret(kTapeExpression, error->position > 0 ? static_cast<int>(error->position) - 1 : 0);
+        v.SetCaret(kTapeExpression,
+                   error->position > 0 ? static_cast<int>(error->position) - 1 : 0);
         return;
     }
     const Evaluation& value = std::get<Evaluation>(outcome);

@@ -28,7 +28,7 @@ int RunFromShell(const tempovex::CommandLine& command) {
     if (command.action == tempovex::CommandLine::Action::Eval && command.tape) {
         file = std::make_unique<tempovex::QtTapeFile>();
         tape = std::make_unique<tempovex::TapeBook>(*file, tempovex::kTapeLimit,
-                                                     tempovex::TapeStart::Now);
+                                                    tempovex::TapeStart::Now);
     }
     return tempovex::RunCommandLine(command, std::cin, std::cout, std::cerr, tape.get());
 }

@@ -55,9 +55,8 @@ bool HandleOutput::Send() {
         keep = size - whole;
         const std::wstring wide = Wide(std::string_view(pbase(), whole));
         DWORD written = 0;
-        sent = wide.empty() ||
-               WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(wide.size()), &written,
-                             nullptr) != 0;
+        sent = wide.empty() || WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(wide.size()),
+                                             &written, nullptr) != 0;
     } else {
         const char* at = pbase();
         std::size_t left = size;

@@ -1,7 +1,7 @@
 #include "win32/app/shell_run.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <istream>
 #include <memory>

@@ -34,7 +34,7 @@ struct Outcome {
 };
 
 Outcome RunWith(std::vector<std::string_view> arguments, std::string input = {},
-            TapeBook* tape = nullptr) {
+                TapeBook* tape = nullptr) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -100,7 +100,7 @@ TEST(CommandLine, OptionsThatMakeNoSenseSayWhatIsWrong) {
         {{"--eval", "1h", "--eval", "2h"}, "tempovex: --eval is given more than once"},
         {{"--eval", "1h", "--format"}, "tempovex: --format needs a value"},
         {{"--eval", "1h", "--format", "weeks"},
-         "tempovex: --format takes hms, hours, minutes, seconds or all, not weeks"},
+         "tempovex: unknown form weeks: hms, hours, minutes, seconds or all"},
         {{"--eval", "1h", "--format=hms", "--format=all"},
          "tempovex: --format is given more than once"},
         {{"--eval", "1h", "--tape", "--tape"}, "tempovex: --tape is given more than once"},
@@ -173,7 +173,9 @@ TEST(CommandLine, AnErrorGoesToTheStandardErrorWithStatusOne) {
 TEST(CommandLine, FromTheInputEachLineIsOneExpressionAndAnErrorDoesNotStopTheRest) {
     // A byte order mark, CR LF line ends, a blank line, an error, and a
     // last line without its line end.
-    const Outcome run = RunWith({"--eval", "-"}, "\xEF\xBB\xBF" "1:30 + 45m\r\n\r\n  \n1:30 + 5\n2h / 4\n8h / 2h");
+    const Outcome run = RunWith({"--eval", "-"},
+                                "\xEF\xBB\xBF"
+                                "1:30 + 45m\r\n\r\n  \n1:30 + 5\n2h / 4\n8h / 2h");
     EXPECT_EQ(run.code, kExitFailed);
     EXPECT_EQ(run.out, "2:15:00\n0:30:00\n4\n");
     EXPECT_TRUE(run.err.starts_with("error at 6: ")) << run.err;
@@ -194,7 +196,7 @@ TEST(CommandLine, TapeAddsEachDurationAsTheWindowWould) {
     file.SetNow(kNow);
     TapeBook book(file);
     const Outcome run = RunWith({"--eval", "-", "--tape"},
-                            "1:30 + 45m\n1:30 / 4:00\n1:00 - 2:30\n1:30 +\n 8h / 3 \n", &book);
+                                "1:30 + 45m\n1:30 / 4:00\n1:00 - 2:30\n1:30 +\n 8h / 3 \n", &book);
     EXPECT_EQ(run.code, kExitFailed);
     EXPECT_EQ(run.out, "2:15:00\n0.375\n-1:30:00\n2:40:00\n");
     // What is not a duration of zero or more is printed but kept off the

@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/common/texts.h"
+#include "core/duration/expression.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
@@ -68,11 +70,10 @@ TEST(TapeExpression, ADurationGoesOnTheTapeInEveryForm) {
 
     // Beyond a day, and with a fraction of a second, as the rows show them.
     f.Enter("(22:00 to 6:30) * 5");
-    EXPECT_EQ(f.Result(),
-              "= 42:30:00; 1 day 18:30:00; 42.5 Hrs; 2550 Min; 153000 Sec");
+    EXPECT_EQ(f.Result(), "= 42:30:00; 1 day 18:30:00; 42.5 Hrs; 2550 Min; 153000 Sec");
     f.Enter("1s / 3");
-    EXPECT_EQ(f.Result(), "= 0:00:00.3333333; 0.000092593 Hrs; 0.005555556 Min; 0.3333333 Sec "
-                          "(0 whole)");
+    EXPECT_EQ(f.Result(),
+              "= 0:00:00.3333333; 9.2593E-05 Hrs; 0.005555556 Min; 0.3333333 Sec (0 whole)");
     ASSERT_EQ(f.book->Entries().size(), 3u);
     EXPECT_EQ(f.book->Entries()[2].operation, "1s / 3 = 0:00:00.333333");
     EXPECT_DOUBLE_EQ(f.book->Entries()[2].result, 1.0 / 3);
@@ -93,8 +94,8 @@ TEST(TapeExpression, ANumberOrADurationBelowZeroIsShownButNotAdded) {
         {"1:00 - 2:30", ".",
          "= -1:30:00; -1.5 Hrs; -90 Min; -5400 Sec (below zero: not added to the Tape)",
          "Result minus 1 hour 30 minutes 0 seconds, below zero: not added to the Tape"},
-        {"0 - 1.5s", ",",
-         "= -0:00:01,5; -0,000416667 Hrs; -0,025 Min; -1,5 Sec (below zero: not added to the "
+        {"1s - 2.5s", ",",
+         "= -0:00:01,5; -0,000417 Hrs; -0,025 Min; -1,5 Sec (below zero: not added to the "
          "Tape)",
          "Result minus 0 hours 0 minutes 1,5 seconds, below zero: not added to the Tape"},
     };
@@ -121,7 +122,7 @@ TEST(TapeExpression, AnErrorShowsInTheResultLineWithTheCaretWhereItWentWrong) {
         {"1:30 +", 6},
         {"1:30 + 45q", 9},
         // Characters, not bytes: "−" is three bytes of UTF-8.
-        {"1h \xE2\x88\x92 5", 4},
+        {"1h \xE2\x88\x92 2h + 5", 8},
     };
     for (const Case& c : cases) {
         Fixture f;

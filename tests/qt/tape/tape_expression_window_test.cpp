@@ -90,14 +90,25 @@ class TapeExpressionWindowTest : public QObject {
 
         // A character beyond the first plane is one character, two units
         // of the field's text.
-        Enter(QString::fromUtf8("\xF0\x9F\x98\x80 1h"));
+        // (Put in whole: Qt Test types Latin-1 only.)
+        field_->setText(QString::fromUtf8("\xF0\x9F\x98\x80 1h"));
+        QTest::keyClick(field_, Qt::Key_Return);
         QVERIFY2(result_->text().startsWith(QStringLiteral("error at 1: ")),
                  qPrintable(result_->text()));
         QCOMPARE(field_->cursorPosition(), 0);
-        Enter(QString::fromUtf8("1h + \xF0\x9F\x98\x80"));
+        field_->setText(QString::fromUtf8("1h + \xF0\x9F\x98\x80"));
+        QTest::keyClick(field_, Qt::Key_Return);
         QVERIFY2(result_->text().startsWith(QStringLiteral("error at 6: ")),
                  qPrintable(result_->text()));
         QCOMPARE(field_->cursorPosition(), 5);
+        // The view counts characters where the field counts UTF-16 units.
+        field_->setText(
+            QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                              "ab"));
+        tape_->view().SetCaret("TapeExpression", 3);
+        QCOMPARE(field_->cursorPosition(), 5);
+        tape_->view().SetCaret("TapeExpression", 99);
+        QCOMPARE(field_->cursorPosition(), 6);
     }
 
     void upAndDownWalkThroughWhatWasEntered() {

@@ -71,7 +71,7 @@ same bad_option out ""
 holds bad_option err '^tempovex: unknown option --frobnicate$'
 holds bad_option err '^Usage: tempovex --eval'
 run bad_format 2 --eval "1h" --format weeks
-holds bad_format err '^tempovex: --format takes'
+holds bad_format err '^tempovex: unknown form weeks'
 
 run all 0 --eval "1:30 + 45m" --format all
 same all out $'hms: 2:15:00\nhours: 2.25\nminutes: 135\nseconds: 8100'

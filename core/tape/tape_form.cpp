@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "core/duration/expression.h"
-
 namespace tempovex {
 
 namespace {
@@ -35,6 +33,8 @@ constexpr Control Figures(std::string_view name, UiText caption, int top, UiText
 }
 
 constexpr std::array kControls = {
+    // No limit of its own: an expression too long is an error of the
+    // expression, at its place.
     Control{.name = kTapeExpression,
             .kind = ControlKind::Field,
             .place = {120, 120, 9360, 315},
@@ -42,7 +42,6 @@ constexpr std::array kControls = {
             .toolTip = TextId::TapeExpressionTip,
             .spoken = TextId::TapeExpressionSpoken,
             .tab = 0,
-            .maxLength = static_cast<int>(kExpressionLengthLimit),
             .align = Align::Left,
             .anchor = Anchor::TopStretch},
     // The value of the last expression, or what is wrong with it; empty

@@ -99,7 +99,7 @@ clock="$((total / 3600)):$(printf '%02d:%02d' $((total / 60 % 60)) $((total % 60
 same tape out "$clock"$'\n0.375'
 holds tape err 'not added to the Tape'
 if [[ -f "$tape" ]]; then
-    echo "ok: the Tape's file in XDG_DATA_HOME"
+    echo "ok: the Tape's file where the program keeps it"
 else
     echo "FAILED: no $tape" >&2
     failures=$((failures + 1))

@@ -1,7 +1,10 @@
 #include "win32/app/shell_run.h"
 
-#include <shellapi.h>
+// windows.h first: the other system headers build on it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include <istream>
 #include <memory>

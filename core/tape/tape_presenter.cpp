@@ -321,6 +321,7 @@ void TapePresenter::TapeExpressionEnter() {
     const std::string typed = v.Text(kTapeExpression);
     if (TrimmedExpression(typed).empty()) {
         v.SetText(kTapeExpressionResult, "");
+        v.SetSpokenName(kTapeExpressionResult, Text(TextId::TapeExpressionResultSpoken));
         return v.Beep();
     }
     Remember(typed);
@@ -331,6 +332,7 @@ void TapePresenter::TapeExpressionEnter() {
         // character at fault.
         const std::string line = ErrorLine(*error);
         v.SetText(kTapeExpressionResult, line);
+        v.SetSpokenName(kTapeExpressionResult, line);
         v.Announce(line);
         v.SetFocus(kTapeExpression);
         v.SetCaret(kTapeExpression,
@@ -347,11 +349,15 @@ void TapePresenter::TapeExpressionEnter() {
         v.SetText(kTapeExpressionResult,
                   Format(TextId::TapeExpressionOffTape,
                          {ValueText(value, false, separator), Text(off->why)}));
-        v.Announce(Format(TextId::TapeExpressionOffTapeSpoken, {spoken, Text(off->why)}));
+        const std::string said =
+            Format(TextId::TapeExpressionOffTapeSpoken, {spoken, Text(off->why)});
+        v.SetSpokenName(kTapeExpressionResult, said);
+        v.Announce(said);
         return;
     }
     v.SetText(kTapeExpressionResult,
               Format(TextId::TapeExpressionValue, {ValueText(value, true, separator)}));
+    v.SetSpokenName(kTapeExpressionResult, spoken);
     book_.Add(std::move(std::get<TapeEntry>(entry)));
     v.Announce(spoken);
 }

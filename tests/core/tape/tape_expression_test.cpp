@@ -63,6 +63,8 @@ TEST(TapeExpression, ADurationGoesOnTheTapeInEveryForm) {
     EXPECT_EQ(f.view->Text(kTapeTotal), "Total: 2:15:00; 2.25 Hrs; 135 Min; 8100 Sec");
     EXPECT_EQ(f.view->TakeAnnouncements(),
               (std::vector<std::string>{"Result 2 hours 15 minutes 0 seconds"}));
+    // And a screen reader that comes back to the line hears the same.
+    EXPECT_EQ(f.view->State(kTapeExpressionResult).spoken, "Result 2 hours 15 minutes 0 seconds");
     // Ready for the next one.
     EXPECT_EQ(f.Field(), "");
     EXPECT_TRUE(f.view->TakeBoxes().empty());
@@ -105,6 +107,7 @@ TEST(TapeExpression, ANumberOrADurationBelowZeroIsShownButNotAdded) {
         EXPECT_EQ(f.Result(), c.result) << c.expression;
         EXPECT_EQ(f.view->TakeAnnouncements(), (std::vector<std::string>{c.spoken}))
             << c.expression;
+        EXPECT_EQ(f.view->State(kTapeExpressionResult).spoken, c.spoken) << c.expression;
         EXPECT_TRUE(f.book->Entries().empty()) << c.expression;
         EXPECT_FALSE(f.file.Bytes()) << c.expression;
         EXPECT_TRUE(f.view->TakeBoxes().empty()) << c.expression;
@@ -138,6 +141,7 @@ TEST(TapeExpression, AnErrorShowsInTheResultLineWithTheCaretWhereItWentWrong) {
         EXPECT_EQ(f.view->State(kTapeExpression).caret, c.caret) << line;
         EXPECT_EQ(f.view->Focused(), kTapeExpression);
         EXPECT_EQ(f.view->TakeAnnouncements(), (std::vector<std::string>{line}));
+        EXPECT_EQ(f.view->State(kTapeExpressionResult).spoken, line);
         // No box, and the Tape as it was.
         EXPECT_TRUE(f.view->TakeBoxes().empty()) << c.expression;
         EXPECT_EQ(f.book->Entries().size(), 2u) << c.expression;

@@ -11,10 +11,12 @@ namespace tempovex {
 namespace {
 
 // Every value is a fraction of two 128-bit integers, kept in lowest terms
-// with a positive denominator, and neither part beyond kBound: small enough
-// that the printing below multiplies a remainder of a denominator times
-// 3600 by ten without overflow. An operation whose exact result would not
-// fit is an error, never a rounded value.
+// with a positive denominator. An operation whose exact result would not be
+// kept is an error, never a rounded value. What is kept: a denominator up
+// to 10^33, small enough that the printing below multiplies a remainder of
+// one times 3600 by ten without overflow; a value of at most 10^30 either
+// way, so that any number printed with its six decimals reads back; and a
+// numerator below 2^126, so that nothing overflows on its way.
 __extension__ typedef __int128 Int;
 __extension__ typedef unsigned __int128 UInt;
 
@@ -24,8 +26,10 @@ constexpr Int Power10(int n) {
     return p;
 }
 
-constexpr int kMaxDigits = 33;
-constexpr Int kBound = Power10(kMaxDigits);
+constexpr int kMaxDecimals = 33;
+constexpr Int kDenominatorBound = Power10(kMaxDecimals);
+constexpr Int kMagnitudeBound = Power10(30);
+constexpr Int kNumeratorBound = static_cast<Int>(1) << 126;
 constexpr Int kSecondsLimit = static_cast<Int>(kExpressionHoursLimit) * 3600;
 
 struct Rational {
@@ -40,6 +44,18 @@ Int Abs(Int v) {
 Int Gcd(Int a, Int b) {
     a = Abs(a);
     b = Abs(b);
+    // Most values fit in 64 bits, where division is many times faster.
+    constexpr Int kWord = static_cast<Int>(UINT64_MAX);
+    if (a <= kWord && b <= kWord) {
+        auto x = static_cast<std::uint64_t>(a);
+        auto y = static_cast<std::uint64_t>(b);
+        while (y != 0) {
+            const std::uint64_t t = x % y;
+            x = y;
+            y = t;
+        }
+        return static_cast<Int>(x);
+    }
     while (b != 0) {
         const Int t = a % b;
         a = b;
@@ -55,14 +71,24 @@ std::optional<Rational> Make(Int num, Int den) {
         den = -den;
     }
     if (num == 0) return Rational{0, 1};
-    const Int g = Gcd(num, den);
-    num /= g;
-    den /= g;
-    if (Abs(num) > kBound || den > kBound) return std::nullopt;
+    if (den != 1) {
+        const Int g = Gcd(num, den);
+        num /= g;
+        den /= g;
+    }
+    if (num > kNumeratorBound || num < -kNumeratorBound || den > kDenominatorBound)
+        return std::nullopt;
+    const Int whole = Abs(num) / den;
+    if (whole > kMagnitudeBound || (whole == kMagnitudeBound && den != 1)) return std::nullopt;
     return Rational{num, den};
 }
 
 std::optional<Rational> Add(const Rational& a, const Rational& b) {
+    if (a.den == b.den) {
+        Int t = 0;
+        if (__builtin_add_overflow(a.num, b.num, &t)) return std::nullopt;
+        return Make(t, a.den);
+    }
     const Int g = Gcd(a.den, b.den);
     Int x = 0;
     Int y = 0;
@@ -97,8 +123,8 @@ Rational Negate(const Rational& a) {
 }
 
 bool WithinHours(const Rational& seconds) {
-    // |num| / den <= limit, without overflow: den <= kBound, limit < 2^39.
-    return Abs(seconds.num) <= kSecondsLimit * seconds.den;
+    const Int whole = Abs(seconds.num) / seconds.den;
+    return whole < kSecondsLimit || (whole == kSecondsLimit && seconds.den == 1);
 }
 
 // ---- Printing ---------------------------------------------------------
@@ -110,7 +136,7 @@ struct Millionths {
 };
 
 // num/den to six decimals, halves away from zero; den may be up to
-// kBound * 3600.
+// kDenominatorBound * 3600.
 Millionths RoundToMillionths(Int num, Int den) {
     Millionths out;
     const Int a = Abs(num);
@@ -425,8 +451,8 @@ class Lexer {
         if (timesAfter) out.push_back(Token{Kind::Times, i_});
     }
 
-    // Digits from i_, at most maxDigits of them (0: any number); their value
-    // or nothing beyond kBound.
+    // The digits from i_ and how many there are; their value, or nothing
+    // beyond what a value may be.
     std::optional<Int> ReadDigits(std::size_t& count) {
         Int v = 0;
         bool over = false;
@@ -434,7 +460,7 @@ class Lexer {
         while (i_ < text_.size() && IsDigit(text_[i_])) {
             if (!over) {
                 v = v * 10 + static_cast<Int>(text_[i_] - '0');
-                over = v > kBound;
+                over = v > kMagnitudeBound;
             }
             ++i_;
             ++count;
@@ -449,7 +475,7 @@ class Lexer {
         while (i_ < text_.size() && IsDigit(text_[i_])) ++i_;
         std::size_t end = i_;
         while (end > start && text_[end - 1] == '0') --end;
-        if (end - start > static_cast<std::size_t>(kMaxDigits)) return std::nullopt;
+        if (end - start > static_cast<std::size_t>(kMaxDecimals)) return std::nullopt;
         Int v = 0;
         for (std::size_t k = start; k < end; ++k) v = v * 10 + static_cast<Int>(text_[k] - '0');
         return Make(v, Power10(static_cast<int>(end - start)));

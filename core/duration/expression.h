@@ -21,17 +21,21 @@
 // it is the whole expression or the whole of a pair of parentheses.
 //
 // The arithmetic is exact (fractions of whole numbers, never binary
-// floating point). A duration, wherever it appears, is at most 100,000,000
-// hours either way; a text has at most 10,000 characters; blanks (spaces,
-// tabs, no-break spaces, line breaks) may stand between any two parts.
+// floating point): any value up to 10^30 either way whose denominator in
+// lowest terms is at most 10^33. A duration, wherever it appears, is at
+// most 100,000,000 hours either way; a text has at most 10,000 characters;
+// blanks (spaces, tabs, no-break spaces, line breaks) may stand between any
+// two parts. Parentheses may nest as deep as the length allows.
 //
 // Errors name a character by its place, counted in code points from 1 (a
 // byte that is not UTF-8 counts as one):
 //   - a character or word that has no meaning, a badly written value: the
 //     first character at fault (a clock's minutes of 60: their first digit);
-//   - a value beyond what can be held, a unit out of order: the value or unit;
+//   - a value beyond the limit or beyond what is kept exactly (a value
+//     of more than 10^30, more than 33 decimals): the value's first
+//     character; a unit out of order: the unit;
 //   - an operator whose sides do not go together, a division by zero, a
-//     result beyond the limit: the operator (a leading minus is one too);
+//     result beyond the limit or beyond what is kept exactly: the operator;
 //   - a value or an operator missing, a ')' with no '(': the token where it
 //     went wrong; an expression that ends too early or with a '(' open: the
 //     length of the text plus one;

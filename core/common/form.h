@@ -139,6 +139,7 @@ enum class Anchor {
     Fill,           // grows right and down with the window
     BottomStretch,  // moves down with the bottom edge and grows right
     Bottom,         // moves down with the bottom edge
+    TopStretch,     // stays at the top and grows right
 };
 
 inline constexpr int kNoTab = -1;
@@ -196,6 +197,9 @@ struct MenuEntry {
 struct KeyBinding {
     std::string_view keys{};
     std::string_view control{};
+    // Only while this control has the focus, which then does not see the
+    // key itself (a field's Enter, Up and Down); empty: anywhere.
+    std::string_view focus{};
 };
 
 // The key that asks for help in a window with a Help menu.

@@ -135,6 +135,57 @@ namespace tempovex {
     X(TapeClearSpoken, "Clear the Tape")                                                        \
     X(TapeUndo, "&Undo")                                                                        \
     X(TapeUndoSpoken, "Bring back the entries last deleted or cleared")                         \
+    /* The Tape's expression field and its result line. */                                      \
+    X(TapeExpressionSpoken, "Expression")                                                       \
+    X(TapeExpressionTip, "An expression, then Enter: 1:30 + 45m, or (22:00 to 6:30) * 5")       \
+    X(TapeExpressionResultSpoken, "Value of the expression")                                    \
+    /* {0}: the value in every form the Tape shows, or the number. */                           \
+    X(TapeExpressionValue, "= {0}")                                                             \
+    /* {0}: the value as above, {1} why it is not on the Tape. */                               \
+    X(TapeExpressionOffTape, "= {0} ({1})")                                                     \
+    X(OffTapeNumber, "a number, not a duration: not added to the Tape")                         \
+    X(OffTapeNegative, "below zero: not added to the Tape")                                     \
+    X(OffTapeTooLarge, "too large for the Tape: not added to it")                               \
+    /* {0}: the value in words, {1} why it is not on the Tape. */                               \
+    X(TapeExpressionOffTapeSpoken, "{0}, {1}")                                                  \
+    /* A value below zero in words: {0} the words for its size. */                              \
+    X(NegativeSpoken, "minus {0}")                                                              \
+    /* The command line: tempovex --eval. {0}: the program's version. */                        \
+    X(CommandVersion, "Tempovex {0}")                                                           \
+    X(CommandUsage,                                                                             \
+      "Usage: tempovex --eval EXPRESSION [--format hms|hours|minutes|seconds|all] [--tape]\n"   \
+      "       tempovex --eval - [--format ...] [--tape]   (one expression a line from the "     \
+      "standard input)\n"                                                                       \
+      "       tempovex --help | --version\n")                                                   \
+    X(CommandHelp,                                                                              \
+      "Tempovex works out durations. Without options it opens its windows.\n\n"                 \
+      "  --eval EXPRESSION  prints the value of the expression, for example\n"                  \
+      "                     tempovex --eval \"1:30 + 45m\"\n"                                   \
+      "  --eval -           reads one expression a line from the standard input\n"              \
+      "  --format FORM      hms (h:mm:ss, the default), hours, minutes, seconds, or all\n"      \
+      "  --tape             adds each duration to the Tape as well\n"                           \
+      "  --help, --version  print this help or the version\n\n"                                 \
+      "The exit status is 0 when every expression has a value, 1 when one has an error\n"       \
+      "(printed on the standard error) and 2 for options that make no sense.\n")                \
+    /* What is wrong with the options: {0} the option. */                                       \
+    X(CommandUnknownOption, "tempovex: unknown option {0}")                                     \
+    X(CommandNeedsValue, "tempovex: {0} needs a value")                                         \
+    X(CommandTwice, "tempovex: {0} is given more than once")                                    \
+    X(CommandUnknownForm, "tempovex: unknown form {0}: hms, hours, minutes, seconds or all")    \
+    X(CommandNeedsEval, "tempovex: {0} goes with --eval")                                       \
+    X(CommandNoValue, "tempovex: --eval takes an expression: --eval \"1:30 + 45m\"")            \
+    /* The labels of --format all: {0} the value in that form. */                               \
+    X(CommandHmsLine, "hms: {0}")                                                               \
+    X(CommandHoursLine, "hours: {0}")                                                           \
+    X(CommandMinutesLine, "minutes: {0}")                                                       \
+    X(CommandSecondsLine, "seconds: {0}")                                                       \
+    X(CommandNumberLine, "number: {0}")                                                         \
+    /* {0}: the expression, {1} why its value is not on the Tape. */                            \
+    X(CommandOffTape, "tempovex: {0}: {1}")                                                     \
+    X(CommandTapeNotSaved,                                                                      \
+      "tempovex: the Tape could not be saved; what was added waits beside it for the next "     \
+      "start")                                                                                  \
+    X(CommandTapeLost, "tempovex: the Tape could not be saved")                                 \
     /* The words for durations: {0} a number. */                                                \
     X(OneHour, "{0} hour")                                                                      \
     X(Hours, "{0} hours")                                                                       \

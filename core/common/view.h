@@ -94,6 +94,9 @@ class View {
     // empty when none has.
     virtual std::string Focused() const = 0;
     virtual void SetFocus(std::string_view control) = 0;
+    // Fields: puts the caret before the character at position (counted in
+    // characters from 0; past the end: at the end), nothing selected.
+    virtual void SetCaret(std::string_view control, int position) = 0;
 
     // The decimal separator of the user's locale, as the rules take it.
     virtual std::string DecimalSeparator() const = 0;

@@ -1,6 +1,7 @@
-// The Tape window: every result the program has given, newest last, with
-// their total and average in every form, and Copy, Save As, Delete and
-// Clear.
+// The Tape window: a field at the top that works out an expression and
+// puts its value on the Tape, every result the program has given, newest
+// last, with their total and average in every form, and Copy, Save As,
+// Delete and Clear.
 #pragma once
 
 #include <string_view>
@@ -21,6 +22,13 @@ inline constexpr std::string_view kTapeDelete = "TapeDelete";
 inline constexpr std::string_view kTapeClear = "TapeClear";
 inline constexpr std::string_view kTapeSelectAll = "TapeSelectAll";
 inline constexpr std::string_view kTapeUndo = "TapeUndo";
+inline constexpr std::string_view kTapeExpression = "TapeExpression";
+inline constexpr std::string_view kTapeExpressionResult = "TapeExpressionResult";
+// The keys of the expression field, as clicks: Enter evaluates, Up and
+// Down walk through the expressions entered before.
+inline constexpr std::string_view kTapeExpressionEnter = "TapeExpressionEnter";
+inline constexpr std::string_view kTapeExpressionUp = "TapeExpressionUp";
+inline constexpr std::string_view kTapeExpressionDown = "TapeExpressionDown";
 
 const Form& TapeForm();
 

@@ -1,8 +1,10 @@
 #include "core/tape/tape_presenter.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/common/numbers.h"
@@ -10,6 +12,8 @@
 #include "core/common/texts.h"
 #include "core/common/time_split.h"
 #include "core/duration/duration_forms.h"
+#include "core/duration/expression.h"
+#include "core/tape/expression_entry.h"
 #include "core/tape/tape_csv.h"
 #include "core/tape/tape_entry.h"
 #include "core/tape/tape_form.h"
@@ -72,6 +76,48 @@ std::string NoticeText(const TapeBook& book) {
     return text;
 }
 
+// A number of an evaluation ("1.5") in the locale's decimal separator.
+std::string LocalNumber(std::string_view number, std::string_view separator) {
+    std::string local;
+    for (char c : number) {
+        if (c == '.') {
+            local += separator;
+        } else {
+            local += c;
+        }
+    }
+    return local;
+}
+
+// The value in every form the Tape shows: a duration it can keep as its
+// rows show one, any other (below zero, beyond a double) from the value's
+// own texts; a number as itself.
+std::string ValueText(const Evaluation& value, bool onTape, std::string_view separator) {
+    if (!value.isDuration) return LocalNumber(value.text, separator);
+    if (onTape) return FormsLine(FormsOf(value.totalSeconds, separator));
+    return FormsLine({.clock = LocalNumber(value.text, separator),
+                      .days = {},
+                      .hours = LocalNumber(value.hours, separator),
+                      .minutes = LocalNumber(value.minutes, separator),
+                      .wholeSeconds = LocalNumber(value.seconds, separator),
+                      .seconds = LocalNumber(value.seconds, separator)});
+}
+
+// The value as a screen reader hears a result: "Result 2 hours 15 minutes
+// 30 seconds", "Result minus 1 hour 30 minutes 0 seconds", "Result 0.375".
+std::string SpokenValue(const Evaluation& value, std::string_view separator) {
+    if (!value.isDuration || !std::isfinite(value.totalSeconds)) {
+        return Format(TextId::ResultSpoken, {LocalNumber(value.text, separator)});
+    }
+    const SplitTime split = SplitTotalSeconds(std::fabs(value.totalSeconds));
+    const std::string words =
+        SpokenDuration(NumberText(split.hours, separator), IntegerText(split.minutes),
+                       NumberText(split.seconds, separator));
+    const bool negative = !value.text.empty() && value.text.front() == '-';
+    return Format(TextId::ResultSpoken,
+                  {negative ? Format(TextId::NegativeSpoken, {words}) : words});
+}
+
 }  // namespace
 
 TapePresenter::TapePresenter(View& view, TapeBook& book) : Presenter(view), book_(book) {
@@ -97,6 +143,9 @@ void TapePresenter::Click(std::string_view control) {
     if (control == kTapeClear) TapeClearClick();
     if (control == kTapeSelectAll) TapeSelectAllClick();
     if (control == kTapeUndo) TapeUndoClick();
+    if (control == kTapeExpressionEnter) TapeExpressionEnter();
+    if (control == kTapeExpressionUp) TapeExpressionUp();
+    if (control == kTapeExpressionDown) TapeExpressionDown();
 }
 
 void TapePresenter::TapeChanged() {
@@ -265,6 +314,78 @@ void TapePresenter::TapeSelectAllClick() {
     std::vector<int> rows(book_.Entries().size());
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
     view().SelectEntries(kTapeList, rows);
+}
+
+void TapePresenter::TapeExpressionEnter() {
+    View& v = view();
+    const std::string typed = v.Text(kTapeExpression);
+    if (TrimmedExpression(typed).empty()) {
+        v.SetText(kTapeExpressionResult, "");
+        v.SetSpokenName(kTapeExpressionResult, Text(TextId::TapeExpressionResultSpoken));
+        return v.Beep();
+    }
+    Remember(typed);
+    const std::string separator = v.DecimalSeparator();
+    const std::variant<Evaluation, ExpressionError> outcome = EvaluateExpression(typed);
+    if (const auto* error = std::get_if<ExpressionError>(&outcome)) {
+        // The text stays for the user to mend, the caret before the
+        // character at fault.
+        const std::string line = ErrorLine(*error);
+        v.SetText(kTapeExpressionResult, line);
+        v.SetSpokenName(kTapeExpressionResult, line);
+        v.Announce(line);
+        v.SetFocus(kTapeExpression);
+        v.SetCaret(kTapeExpression,
+                   error->position > 0 ? static_cast<int>(error->position) - 1 : 0);
+        return;
+    }
+    const Evaluation& value = std::get<Evaluation>(outcome);
+    std::variant<TapeEntry, OffTape> entry = ExpressionEntry(typed, value, book_.Now());
+    const std::string spoken = SpokenValue(value, separator);
+    // The field is emptied for the next one, as a shell's prompt is; Up
+    // brings it back.
+    v.SetText(kTapeExpression, "");
+    if (const auto* off = std::get_if<OffTape>(&entry)) {
+        v.SetText(kTapeExpressionResult,
+                  Format(TextId::TapeExpressionOffTape,
+                         {ValueText(value, false, separator), Text(off->why)}));
+        const std::string said =
+            Format(TextId::TapeExpressionOffTapeSpoken, {spoken, Text(off->why)});
+        v.SetSpokenName(kTapeExpressionResult, said);
+        v.Announce(said);
+        return;
+    }
+    v.SetText(kTapeExpressionResult,
+              Format(TextId::TapeExpressionValue, {ValueText(value, true, separator)}));
+    v.SetSpokenName(kTapeExpressionResult, spoken);
+    book_.Add(std::move(std::get<TapeEntry>(entry)));
+    v.Announce(spoken);
+}
+
+void TapePresenter::Remember(const std::string& expression) {
+    if (history_.empty() || history_.back() != expression) history_.push_back(expression);
+    walk_ = history_.size();
+    draft_.clear();
+}
+
+void TapePresenter::Recall(std::size_t at) {
+    View& v = view();
+    // What was being typed is kept while the user walks away from it.
+    if (walk_ == history_.size()) draft_ = v.Text(kTapeExpression);
+    walk_ = at;
+    const std::string& text = at < history_.size() ? history_[at] : draft_;
+    v.SetText(kTapeExpression, text);
+    v.SetCaret(kTapeExpression, static_cast<int>(text.size()));
+}
+
+void TapePresenter::TapeExpressionUp() {
+    if (walk_ == 0 || history_.empty()) return;
+    Recall(walk_ - 1);
+}
+
+void TapePresenter::TapeExpressionDown() {
+    if (walk_ >= history_.size()) return;
+    Recall(walk_ + 1);
 }
 
 }  // namespace tempovex

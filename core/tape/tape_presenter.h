@@ -1,11 +1,13 @@
 // The Tape window's handlers. The window shows the book's entries as they
 // come and go, their total and average in every form, and a notice when the
 // oldest went to keep the limit or the Tape could not be saved; Copy, Save
-// As, Delete and Clear work on the book.
+// As, Delete and Clear work on the book. Its expression field works out an
+// expression and adds its value to the book.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +40,15 @@ class TapePresenter : public Presenter, private TapeListener {
     // Brings back what the last Delete or Clear removed.
     void TapeUndoClick();
     void TapeSelectAllClick();
+    // Enter in the expression field: its value in the result line, in every
+    // form the Tape shows, and on the Tape where it is a duration of zero or
+    // more; an error in the result line, the caret where it went wrong.
+    // Either way the expression goes to the field's history.
+    void TapeExpressionEnter();
+    // Up and Down in the field: the expression entered before, or after,
+    // as a shell walks its history; past the newest, what was being typed.
+    void TapeExpressionUp();
+    void TapeExpressionDown();
 
   private:
     void TapeChanged() override;
@@ -53,6 +64,8 @@ class TapePresenter : public Presenter, private TapeListener {
     void SetRows(std::size_t kept);
     // The total, the average, the notice and Undo.
     void Figures();
+    void Remember(const std::string& expression);
+    void Recall(std::size_t at);
 
     TapeBook& book_;
     // What the list shows, row by row, as each entry's EntryHash: enough to
@@ -63,6 +76,12 @@ class TapePresenter : public Presenter, private TapeListener {
     // Where the list is to show once the book tells of a change: -1 for
     // the newest entry.
     int inView_ = -1;
+    // The expressions entered, oldest first, none twice in a row; walk_ is
+    // the one the field shows (history_.size(): what was being typed,
+    // draft_).
+    std::vector<std::string> history_;
+    std::size_t walk_ = 0;
+    std::string draft_;
 };
 
 }  // namespace tempovex

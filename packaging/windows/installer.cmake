@@ -1,8 +1,8 @@
 # The Windows packages of the cross build: an NSIS installer (CPack's NSIS
 # generator, Debian's makensis) and a portable zip, both holding the one
-# static tempovex.exe and its licence.
+# static tempovex.exe, its console companion tempovexc.exe and its licence.
 #   cpack -G "NSIS;ZIP"   in the build folder
-install(TARGETS tempovex RUNTIME DESTINATION .)
+install(TARGETS tempovex tempovexc RUNTIME DESTINATION .)
 # The licence goes with every copy, beside the program.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 

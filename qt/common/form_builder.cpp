@@ -526,6 +526,8 @@ QRect AnchoredPlace(const BuiltForm& built, const Control& c, const QRect& place
             return place.translated(0, grown.height()).adjusted(0, 0, grown.width(), 0);
         case Anchor::Bottom:
             return place.translated(0, grown.height());
+        case Anchor::TopStretch:
+            return place.adjusted(0, 0, grown.width(), 0);
         case Anchor::TopLeft:
             break;
     }

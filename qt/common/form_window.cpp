@@ -170,6 +170,8 @@ void FormWindow::Attach(Presenter& presenter) {
         }
     }
     for (const KeyBinding& binding : form_.keys) {
+        // A binding of one field is its own key (FieldKey), not the window's.
+        if (!binding.focus.empty()) continue;
         auto* shortcut = new QShortcut(QKeySequence(ToQt(binding.keys)), this);
         const std::string control(binding.control);
         connect(shortcut, &QShortcut::activated, this,
@@ -344,6 +346,23 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+bool FormWindow::FieldKey(const std::string& field, const QKeyEvent& key) {
+    // The form's "Enter" is either Enter key, as on Windows.
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const int pressed = key.key() == Qt::Key_Enter ? Qt::Key_Return : key.key();
+    const QKeySequence typed(QKeyCombination(modifiers, static_cast<Qt::Key>(pressed)));
+    for (const KeyBinding& binding : form_.keys) {
+        if (binding.focus != field) continue;
+        const QString keys =
+            ToQt(binding.keys).replace(QStringLiteral("Enter"), QStringLiteral("Return"));
+        if (QKeySequence(keys) != typed) continue;
+        const std::string control(binding.control);
+        Hand([&] { presenter_->Click(control); });
+        return true;
+    }
+    return false;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         PlaceByAnchors(form_, built_);
@@ -353,6 +372,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         field && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
         PasteInto(field->objectName().toStdString(), field);
+        return true;
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(watched);
+        field && event->type() == QEvent::KeyPress &&
+        FieldKey(field->objectName().toStdString(), *static_cast<QKeyEvent*>(event))) {
         return true;
     }
     // Qt's scroll bar steps its horizontal arrow keys the way a vertical bar

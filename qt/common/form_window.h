@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/common/form.h"
@@ -18,6 +19,7 @@
 #include "qt/common/qt_view.h"
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 
 namespace tempovex {
@@ -70,6 +72,10 @@ class FormWindow : public QMainWindow {
     void Hand(const std::function<void()>& event);
     // Pastes the clipboard into a field, or lets the presenter take it.
     void PasteInto(const std::string& control, QLineEdit* field);
+    // A key the form binds to the field while it has the focus: handed to
+    // the presenter as a click of its name, and true; the field does not
+    // see it.
+    bool FieldKey(const std::string& field, const QKeyEvent& key);
     // The toolkit's context menu of the control and the form's own entries.
     void ShowContextMenu(const std::string& control, QWidget* widget, const QPoint& at);
 

@@ -224,6 +224,20 @@ void QtView::SetFocus(std::string_view control) {
     Widget(control)->setFocus(Qt::OtherFocusReason);
 }
 
+void QtView::SetCaret(std::string_view control, int position) {
+    auto* field = qobject_cast<QLineEdit*>(Widget(control));
+    if (!field) return;
+    // The position counts characters; the field counts UTF-16 units, two
+    // for a character beyond the first plane.
+    const QString text = field->text();
+    qsizetype at = 0;
+    for (int i = 0; i < position && at < text.size(); ++i) {
+        at += text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    }
+    field->deselect();
+    field->setCursorPosition(static_cast<int>(at));
+}
+
 std::string QtView::DecimalSeparator() const {
     return ToStd(QLocale().decimalPoint());
 }

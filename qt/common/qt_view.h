@@ -39,6 +39,7 @@ class QtView : public View {
     void SetTabStop(std::string_view control, bool stop) override;
     std::string Focused() const override;
     void SetFocus(std::string_view control) override;
+    void SetCaret(std::string_view control, int position) override;
     std::string DecimalSeparator() const override;
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;

@@ -5,7 +5,8 @@
 # with its values and their types), the version resources of both programs;
 # the installed program started and its window "Tempovex v2" checked; the
 # silent uninstall, which leaves nothing of its own and keeps the user's
-# Tape. Then the installer clicked through (its licence page read, the
+# Tape; the console program tempovexc.exe beside it, which answers
+# --eval. Then the installer clicked through (its licence page read, the
 # desktop shortcut ticked on the last page) and the uninstaller too, told to
 # remove the Tape. Last the portable zip's program started the same way.
 # Every check runs and says what it found; any failure fails the run.
@@ -119,6 +120,7 @@ start_menus() { find "$drive_c" -path '*/Start Menu/*' | sort; }
 start_menus="$(start_menus)"
 run "${installer[0]}" /S
 check "tempovex.exe in Program Files\\Tempovex" test -f "$folder/tempovex.exe"
+check "tempovexc.exe in Program Files\\Tempovex" test -f "$folder/tempovexc.exe"
 check "Uninstall.exe in Program Files\\Tempovex" test -f "$folder/Uninstall.exe"
 check "LICENSE.txt in Program Files\\Tempovex" cmp -s "$folder/LICENSE.txt" "$license"
 check "the program's version resource" has_fields "$folder/tempovex.exe" \
@@ -161,6 +163,13 @@ check "HKLM\\Software\\Tempovex written" has_key "$program_key"
 TEMPOVEX_PROGRAM="$win_folder\\tempovex.exe" run "$program_test" \
     --gtest_filter=Program.StartsWith* || fail "the installed program did not start and end"
 check "the program kept its Tape in %APPDATA%\\Tempovex" test -f "$tape/tape.csv"
+# evaluates PROGRAM: the installed or portable command line answers.
+evaluates() {
+    local got
+    got="$(quiet "$1" --eval "1:30 + 45m")" || { echo "  $1: exit status $?" >&2; return 1; }
+    [[ "$got" == "2:15:00" ]] || { echo "  $1 printed \"$got\"" >&2; return 1; }
+}
+check "the installed tempovexc.exe --eval prints the value" evaluates "$folder/tempovexc.exe"
 # And the other files the program keeps beside it.
 touch "$tape/tape.csv.damaged-20261222T101010Z" "$tape/tape-archive-20261222T101010Z.csv"
 quiet reg add "$user_key\\Windows\\Main" /v Left /t REG_DWORD /d 10 /f >/dev/null
@@ -170,7 +179,7 @@ run "${installer[0]}" /S
 one_install() {
     local files
     files="$(cd "$folder" && ls -A | LC_ALL=C sort | tr '\n' ' ')"
-    [[ "$files" == "LICENSE.txt Uninstall.exe tempovex.exe " ]] || { echo "  in the folder: $files" >&2; return 1; }
+    [[ "$files" == "LICENSE.txt Uninstall.exe tempovex.exe tempovexc.exe " ]] || { echo "  in the folder: $files" >&2; return 1; }
 }
 check "one install, as before" one_install
 check "one Start-menu shortcut, as before" start_menu_entries
@@ -217,6 +226,9 @@ mkdir -p "$drive_c/portable"
 (cd "$drive_c/portable" && cmake -E tar xf "${zip[0]}")
 portable=("$drive_c/portable"/tempovex-*/tempovex.exe)
 check "the zip holds tempovex.exe" test -f "${portable[0]}"
+check "the zip holds tempovexc.exe" test -f "$(dirname "${portable[0]}")/tempovexc.exe"
+check "the portable tempovexc.exe --eval prints the value" \
+    evaluates "$(dirname "${portable[0]}")/tempovexc.exe"
 check "the zip holds LICENSE.txt" cmp -s "$(dirname "${portable[0]}")/LICENSE.txt" "$license"
 TEMPOVEX_PROGRAM="C:\\portable\\$(basename "$(dirname "${portable[0]}")")\\tempovex.exe" \
     run "$program_test" --gtest_filter=Program.StartsWith* || fail "the portable program did not start"

@@ -1,5 +1,6 @@
 // Tempovex for Windows: Main first; the program ends when its last window
-// closes.
+// closes. With the options of the command line (tempovex --eval ...) it
+// answers its shell instead and ends, with no window.
 // windows.h first: the other system headers build on it.
 // clang-format off
 #include <windows.h>
@@ -7,13 +8,19 @@
 #include <objbase.h>
 // clang-format on
 
+#include <optional>
+
 #include "core/common/window_set.h"
+#include "win32/app/shell_run.h"
 #include "win32/app/win32_desktop.h"
 #include "win32/common/message_loop.h"
 #include "win32/platform/win32_system.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
+    if (const std::optional<int> code = tempovex::RunFromShell(tempovex::ShellProgram::Windows)) {
+        return *code;
+    }
     // The screen reader's names and descriptions are set through COM.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{};

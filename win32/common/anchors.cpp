@@ -11,6 +11,7 @@ POINT AnchorMove(Anchor anchor, SIZE grown) {
             return {0, grown.cy};
         case Anchor::TopLeft:
         case Anchor::Fill:
+        case Anchor::TopStretch:
             break;
     }
     return {0, 0};
@@ -19,7 +20,8 @@ POINT AnchorMove(Anchor anchor, SIZE grown) {
 RECT Anchored(RECT place, Anchor anchor, SIZE grown) {
     const POINT move = AnchorMove(anchor, grown);
     OffsetRect(&place, move.x, move.y);
-    if (anchor == Anchor::Fill || anchor == Anchor::BottomStretch) place.right += grown.cx;
+    if (anchor == Anchor::Fill || anchor == Anchor::BottomStretch || anchor == Anchor::TopStretch)
+        place.right += grown.cx;
     if (anchor == Anchor::Fill) place.bottom += grown.cy;
     return place;
 }

@@ -142,7 +142,9 @@ UINT FormWindow::EntryCommand(std::string_view name) const {
 }
 
 bool FormWindow::HandleKeyBinding(const MSG& message) {
-    const KeyBinding* binding = BindingOf(built_.form, message);
+    const BuiltControl* focused = built_.FindByWindow(GetFocus());
+    const KeyBinding* binding =
+        BindingOf(built_.form, message, focused ? focused->spec->name : std::string_view());
     if (!binding) return false;
     Hand(binding->control, false);
     return true;

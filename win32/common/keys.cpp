@@ -66,13 +66,42 @@ bool Down(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+// The keys a field edits its text with: while one has the focus they stay
+// its own, as in the Qt build, and the window's bindings of them wait.
+bool EditsText(const Keys& keys) {
+    if (keys.alt) return false;
+    switch (keys.key) {
+        case VK_DELETE:
+        case VK_BACK:
+        case VK_INSERT:
+        case VK_HOME:
+        case VK_END:
+        case VK_LEFT:
+        case VK_RIGHT:
+            return true;
+        case 'A':
+        case 'C':
+        case 'V':
+        case 'X':
+        case 'Y':
+        case 'Z':
+            return keys.ctrl;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
-const KeyBinding* BindingOf(const Form& form, const MSG& message) {
+const KeyBinding* BindingOf(const Form& form, const MSG& message, std::string_view focused) {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return nullptr;
+    const Control* focusedControl = focused.empty() ? nullptr : FindControl(form, focused);
+    const bool inField = focusedControl && focusedControl->kind == ControlKind::Field;
     for (const KeyBinding& binding : form.keys) {
+        if (!binding.focus.empty() && binding.focus != focused) continue;
         const Keys keys = ParseKeys(binding.keys);
         if (keys.key == 0 || keys.key != message.wParam) continue;
+        if (binding.focus.empty() && inField && EditsText(keys)) continue;
         if (keys.ctrl != Down(VK_CONTROL) || keys.shift != Down(VK_SHIFT) ||
             keys.alt != Down(VK_MENU)) {
             continue;

@@ -13,8 +13,9 @@
 
 namespace tempovex {
 
-// The form's key binding that message is, or nullptr.
-const KeyBinding* BindingOf(const Form& form, const MSG& message);
+// The form's key binding that message is, or nullptr; focused: the name of
+// the control that has the focus.
+const KeyBinding* BindingOf(const Form& form, const MSG& message, std::string_view focused = {});
 // The focused push button looks like the default button, and Enter presses
 // it; elsewhere the form's default button is the default.
 void MarkDefault(const BuiltForm& built, const BuiltControl* focusedButton);

@@ -315,6 +315,23 @@ void Win32View::SetFocus(std::string_view control) {
     if (b.window) ::SetFocus(b.window);
 }
 
+void Win32View::SetCaret(std::string_view control, int position) {
+    const BuiltControl& b = built_.Find(control);
+    if (!b.window || b.spec->kind != ControlKind::Field) return;
+    // The position counts characters; the field counts UTF-16 units, two
+    // for a character beyond the first plane.
+    const int length = GetWindowTextLengthW(b.window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(b.window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    std::size_t at = 0;
+    for (int i = 0; i < position && at < text.size(); ++i) {
+        at += IS_HIGH_SURROGATE(text[at]) && at + 1 < text.size() ? 2 : 1;
+    }
+    SendMessageW(b.window, EM_SETSEL, at, static_cast<LPARAM>(at));
+    SendMessageW(b.window, EM_SCROLLCARET, 0, 0);
+}
+
 std::string Win32View::DecimalSeparator() const {
     wchar_t separator[8]{};
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);

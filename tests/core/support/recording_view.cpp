@@ -250,6 +250,11 @@ void RecordingView::SetFocus(std::string_view control) {
     Note("SetFocus " + std::string(control));
 }
 
+void RecordingView::SetCaret(std::string_view control, int position) {
+    State(control).caret = position;
+    Note("SetCaret " + std::string(control) + " " + std::to_string(position));
+}
+
 void RecordingView::SetOuterWidth(int twips) {
     outerWidth_ = twips;
     Note("SetOuterWidth " + std::to_string(twips));

@@ -50,6 +50,7 @@ struct ControlState {
     // Rows of a list of many rows that the list asked for, all told.
     std::size_t rowsAsked = 0;
     int position = 0;
+    int caret = -1;  // a field's caret as the presenter last put it
 };
 
 class RecordingView : public View {
@@ -116,6 +117,7 @@ class RecordingView : public View {
     void SetTabStop(std::string_view control, bool stop) override;
     std::string Focused() const override { return focused_; }
     void SetFocus(std::string_view control) override;
+    void SetCaret(std::string_view control, int position) override;
     std::string DecimalSeparator() const override { return separator_; }
     void SetOuterWidth(int twips) override;
     void ShowBox(BoxIcon icon, std::string_view title, std::string_view text) override;

@@ -5,6 +5,7 @@
 //               [--grab out.png] [--stay]
 // Actions, applied in order once the window is shown:
 //   --type Name=text   type text into the line edit Name
+//   --enter Name       press Enter in the line edit Name
 //   --click Name       click the button, option or check box Name
 //   --trigger Name     trigger the menu action Name
 //   --select Name=i    select entry i of the list Name
@@ -84,6 +85,11 @@ int main(int argc, char* argv[]) {
             grabFile = next;
         } else if (a == "--type") {
             if (auto* f = window->findChild<QLineEdit*>(target)) QTest::keyClicks(f, value);
+        } else if (a == "--enter") {
+            if (auto* f = window->findChild<QLineEdit*>(next)) {
+                f->setFocus();
+                QTest::keyClick(f, Qt::Key_Return);
+            }
         } else if (a == "--click") {
             if (auto* b = window->findChild<QAbstractButton*>(next)) b->click();
         } else if (a == "--trigger") {

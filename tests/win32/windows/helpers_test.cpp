@@ -61,6 +61,8 @@ TEST(Helpers, AnAnchorSaysWhichEdgesFollowTheWindow) {
         {Anchor::Fill, {8, 240, 732, 319}},
         {Anchor::BottomStretch, {8, 290, 732, 319}},
         {Anchor::Bottom, {8, 290, 632, 319}},
+        // A field at the top of the window grows right only.
+        {Anchor::TopStretch, {8, 240, 732, 269}},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Same(Anchored(place, c.anchor, grown), c.expected))

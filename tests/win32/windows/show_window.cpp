@@ -4,6 +4,7 @@
 // Actions, applied in order once the window is shown:
 //   --type Name=text   type text into the field Name
 //   --click Name       click the button, option or check box Name
+//   --enter Name       press Enter in the field Name
 //   --choose Name      choose the menu entry Name
 //   --select Name=i    make entry i current in the list Name
 //   --dpi N            lay the window out as on a screen of N DPI
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
                 Type(Find(shown, target), rest);
             } else if (action == "--click") {
                 Click(Find(shown, target));
+            } else if (action == "--enter") {
+                SetFocus(Find(shown, target));
+                Press(Find(shown, target), VK_RETURN);
             } else if (action == "--choose") {
                 Choose(shown, window->EntryCommand(value));
             } else if (action == "--select") {

@@ -387,5 +387,59 @@ TEST_F(TapeRows, TheNewestRowStaysWholeInViewAsTheWindowChanges) {
     }
 }
 
+// The expression field at the top: Enter adds the value as a row and shows
+// it in the result line; an error shows there, with no box, the text kept
+// and the caret where it went wrong; Up and Down walk through what was
+// entered; Delete in the field edits the field, not the Tape.
+TEST_F(TapeRows, TheExpressionFieldAddsItsValueAndPutsTheCaretAtAnError) {
+    OpenBoth();
+    HWND field = Find(tape, "TapeExpression");
+    HWND result = Find(tape, "TapeExpressionResult");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_LT(PlaceInClient(field).bottom, PlaceInClient(result).top);
+    EXPECT_LT(PlaceInClient(result).bottom, PlaceInClient(list).top);
+    EXPECT_NE(ToolTipOf(tape, field).find("1:30 + 45m"), std::string::npos)
+        << ToolTipOf(tape, field);
+
+    SetFocus(field);
+    Type(field, "1:30 + 45m");
+    Press(field, VK_RETURN);
+    EXPECT_EQ(Text(result), "= 2:15:00; 2.25 Hrs; 135 Min; 8100 Sec");
+    ASSERT_EQ(Rows(list), 1);
+    EXPECT_EQ(Row(list, 0), "1:30 + 45m = 2:15:00  [2:15:00; 2.25 Hrs; 135 Min; 8100 Sec]");
+    EXPECT_EQ(Text(field), "");
+    EXPECT_EQ(GetFocus(), field);
+
+    Type(field, "1:30 + 5 + 1h");
+    Press(field, VK_RETURN);
+    EXPECT_EQ(Text(result).rfind("error at 6: ", 0), 0u) << Text(result);
+    EXPECT_EQ(Text(field), "1:30 + 5 + 1h");
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 5u);
+    EXPECT_EQ(end, 5u);
+    EXPECT_EQ(Rows(list), 1);
+    EXPECT_TRUE(TakeBoxes().empty());
+
+    Press(field, VK_UP);
+    EXPECT_EQ(Text(field), "1:30 + 5 + 1h");
+    Press(field, VK_UP);
+    EXPECT_EQ(Text(field), "1:30 + 45m");
+    Press(field, VK_DOWN);
+    Press(field, VK_DOWN);
+    EXPECT_EQ(Text(field), "1:30 + 5 + 1h");
+
+    // The list's row selected: Delete in the field takes a character.
+    SetSelected(list, 0, true);
+    Type(field, "12h");
+    SendMessageW(field, EM_SETSEL, 2, 2);
+    Press(field, VK_DELETE);
+    EXPECT_EQ(Text(field), "12");
+    EXPECT_EQ(Rows(list), 1);
+}
+
 }  // namespace
 }  // namespace tempovex::testing

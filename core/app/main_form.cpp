@@ -29,6 +29,9 @@ constexpr std::array kMenus = {
 
 const std::array<const Form*, 3> kParts = {&CalculatorForm(), &ConverterForm(), &CreatorForm()};
 
+// Ctrl+Z goes to the tool that holds the focus.
+constexpr std::array kKeys = {kUndoEmptyingKey};
+
 const Form kForm{
     .name = "Main",
     .caption = Verbatim(kApplicationTitle),
@@ -38,6 +41,7 @@ const Form kForm{
     .clientHeight = 3975,
     .menus = kMenus,
     .parts = kParts,
+    .keys = kKeys,
     .remembersPlace = true,
 };
 

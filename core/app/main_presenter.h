@@ -44,6 +44,9 @@ class MainPresenter : public Presenter, private TapeListener {
     void HFCItemClick();
     void mnuAboutItemClick();
     void TapeItemClick();
+    // Ctrl+Z: the focused field's own undo where it has typing to take
+    // back, else the step of the tool that holds the focus.
+    void UndoKey();
 
     CalculatorPresenter& Calculator() { return calculator_; }
     ConverterPresenter& Converter() { return converter_; }

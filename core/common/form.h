@@ -192,6 +192,12 @@ struct KeyBinding {
     std::string_view control{};
 };
 
+// Ctrl+Z in a tool's window: it brings back what the tool's last emptying
+// took, unless the field with the focus takes it for its own undo (the
+// presenter decides which; see Presenter::UndoTypingInFocus).
+inline constexpr std::string_view kUndoEmptying = "UndoEmptying";
+inline constexpr KeyBinding kUndoEmptyingKey{.keys = "Ctrl+Z", .control = kUndoEmptying};
+
 struct Menu {
     std::string_view name{};  // "mnuFile"
     UiText caption{};

@@ -272,6 +272,8 @@ constexpr std::array kMenus = {
     Menu{.name = "mnuHelp", .caption = TextId::MenuHelp, .entries = kHelpEntries},
 };
 
+constexpr std::array kKeys = {kUndoEmptyingKey};
+
 constexpr Form kForm{
     .name = "Date",
     .caption = TextId::DateCaption,
@@ -283,6 +285,7 @@ constexpr Form kForm{
     .menus = kMenus,
     .defaultButton = kAnalyze,
     .escapeCloses = true,
+    .keys = kKeys,
     .remembersPlace = true,
 };
 

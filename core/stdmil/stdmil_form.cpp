@@ -136,6 +136,8 @@ constexpr std::array kControls = {
             .readOnly = true},
 };
 
+constexpr std::array kKeys = {kUndoEmptyingKey};
+
 // No default button: Enter in a field converts nothing.
 constexpr Form kForm{
     .name = "StdMil",
@@ -147,6 +149,7 @@ constexpr Form kForm{
     .controls = kControls,
     .escapeCloses = true,
     .firstFocus = kStandardHour,
+    .keys = kKeys,
     .remembersPlace = true,
 };
 

@@ -353,6 +353,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         PasteInto(field->objectName().toStdString(), field);
         return true;
     }
+    // A key binding holds wherever the focus is, in a field too, as in the
+    // Win32 build: the field, which would keep Ctrl+Z for its own undo, lets
+    // the window's shortcut have it, and the presenter decides whether the
+    // field's undo runs after all.
+    if (qobject_cast<QLineEdit*>(watched) && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const KeyBinding& binding : form_.keys) {
+            if (pressed == QKeySequence(ToQt(binding.keys))) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     // Qt's scroll bar steps its horizontal arrow keys the way a vertical bar
     // steps Up and Down, so Right would lower the value; here Right raises it.
     if (auto* bar = qobject_cast<QScrollBar*>(watched); bar && event->type() == QEvent::KeyPress) {

@@ -134,6 +134,7 @@ void CalculatorPresenter::Command5Click() {
         // In words, and as the fields show it.
         v.Announce(SpokenResult(shown.hours, shown.minutes, shown.seconds));
         RecordResult(CalculatorEntry(Now(), *result));
+        resultInputs_ = Inputs();
     } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         // The rejected inputs stay in view until the box is closed.
         Refuse(*refusal, [this] {
@@ -195,7 +196,20 @@ void CalculatorPresenter::KeepStep(std::span<const std::string_view> emptied) {
     for (std::size_t k = 0; k < kDisplay.size(); ++k) step.fields[k] = v.Text(kDisplay[k]);
     step.chosen = chosen_;
     step.result = KeptResult();
+    // A result comes back only beside the inputs it was made of; one that
+    // stood beside inputs changed since does not.
+    if (!step.result || Inputs() != resultInputs_) {
+        for (std::size_t k = 6; k < 9; ++k) step.fields[k].clear();
+        step.result.reset();
+    }
     emptied_ = std::move(step);
+}
+
+std::vector<std::string> CalculatorPresenter::Inputs() const {
+    std::vector<std::string> inputs;
+    for (std::size_t k : {0, 1, 2, 3, 4, 5, 9}) inputs.push_back(view().Text(kDisplay[k]));
+    inputs.emplace_back(SignText(chosen_));
+    return inputs;
 }
 
 void CalculatorPresenter::UndoKey() {
@@ -228,9 +242,10 @@ void CalculatorPresenter::UndoClick() {
     emptied_.reset();
     View& v = view();
     for (std::size_t k = 0; k < kDisplay.size(); ++k) v.SetText(kDisplay[k], step.fields[k]);
-    // The result is the one that stood beside these inputs, and its
-    // duration is what Copy As h:mm:ss copies again.
+    // The result, where it comes back, is the one made of these inputs,
+    // and its duration is what Copy As h:mm:ss copies again.
     PutBackResult(step.result);
+    if (step.result) resultInputs_ = Inputs();
 }
 
 void CalculatorPresenter::FocusFirstField() {

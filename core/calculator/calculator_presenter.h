@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/calculator/calculator_form.h"
 #include "core/calculator/time_arithmetic.h"
@@ -70,11 +71,16 @@ class CalculatorPresenter : public ToolPresenter {
     // the fields named; an emptying that finds them empty already (and no
     // operator to lose) keeps the earlier step.
     void KeepStep(std::span<const std::string_view> emptied);
+    // The inputs and the operator as they stand, to tell whether the result
+    // in view was made of them.
+    std::vector<std::string> Inputs() const;
 
     Operator chosen_ = Operator::None;
     // One step: a second emptying replaces it, Ctrl+Z uses it up; typing
     // and results in between leave it as it is.
     std::optional<Emptied> emptied_;
+    // Inputs() when the result in view was made.
+    std::vector<std::string> resultInputs_;
 };
 
 }  // namespace tempovex

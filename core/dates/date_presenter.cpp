@@ -90,6 +90,7 @@ void DatePresenter::AnalyzeClick() {
         KeepStep(std::move(before));
     } else if (const auto* answer = std::get_if<DateAnswer>(&outcome)) {
         ShowAnswer(*answer);
+        answered_ = Current().Inputs();
     }
 }
 
@@ -177,7 +178,16 @@ DatePresenter::Shown DatePresenter::Current() const {
 }
 
 void DatePresenter::KeepStep(Shown before) {
-    if (before != Current()) emptied_ = std::move(before);
+    if (before == Current()) return;
+    // An answer comes back only beside the date it was made of; one that
+    // stood beside a date changed since does not.
+    if (!answered_ || before.Inputs() != *answered_) {
+        before.output.clear();
+        before.theoretical = false;
+        before.factual = false;
+        for (std::string& text : before.grid) text.clear();
+    }
+    emptied_ = std::move(before);
 }
 
 void DatePresenter::UndoKey() {

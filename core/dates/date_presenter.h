@@ -45,6 +45,16 @@ class DatePresenter : public Presenter {
     void UndoClick();
 
   private:
+    // What an analysis is made of.
+    struct Asked {
+        int day = -1;
+        int month = -1;
+        std::string year;
+        int range = 0;
+        bool calendar = false;
+
+        friend bool operator==(const Asked&, const Asked&) = default;
+    };
     // Everything an emptying may change.
     struct Shown {
         int day = -1;
@@ -58,6 +68,7 @@ class DatePresenter : public Presenter {
         std::vector<std::string> grid;  // the cells, then the month and year labels
 
         friend bool operator==(const Shown&, const Shown&) = default;
+        Asked Inputs() const { return {day, month, year, range, calendar}; }
     };
     Shown Current() const;
     // After an emptying: it is the step for Ctrl+Z, unless it changed
@@ -76,6 +87,8 @@ class DatePresenter : public Presenter {
     bool factualOn_ = false;
     // One step: the next emptying replaces it, Ctrl+Z uses it up.
     std::optional<Shown> emptied_;
+    // What the answer in view was made of.
+    std::optional<Asked> answered_;
 };
 
 }  // namespace tempovex

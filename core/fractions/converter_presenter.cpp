@@ -71,6 +71,7 @@ void ConverterPresenter::Command9Click() {
     v.SetText(kConverterMinutes, result.minutes);
     v.SetText(kConverterSeconds, result.seconds);
     resultUnit_ = unit;
+    resultInputs_ = {value};
     v.Announce(SpokenResult(result.hours, result.minutes, result.seconds));
     RecordResult(ConverterEntry(Now(), value, unit, result, separator));
 }
@@ -88,7 +89,18 @@ void ConverterPresenter::KeepStep(ConverterUnit unit) {
         step.fields[k] = v.Text(kFields[k]);
         loses = loses || !step.fields[k].empty();
     }
-    if (loses) emptied_ = std::move(step);
+    if (!loses) return;
+    // A result comes back only beside the inputs it was made of, in its
+    // unit; one that stood beside inputs changed since does not.
+    bool belongs = resultUnit_ != ConverterUnit::None && unit == resultUnit_;
+    for (std::size_t k = 0; k < resultInputs_.size(); ++k)
+        belongs = belongs && step.fields[k] == resultInputs_[k];
+    if (!belongs) {
+        for (std::size_t k = resultInputs_.size(); k < kFields.size(); ++k) step.fields[k].clear();
+        step.resultUnit = ConverterUnit::None;
+        step.result.reset();
+    }
+    emptied_ = std::move(step);
 }
 
 void ConverterPresenter::UndoKey() {

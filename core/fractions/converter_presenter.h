@@ -56,6 +56,8 @@ class ConverterPresenter : public ToolPresenter {
     void KeepStep(ConverterUnit unit);
     // One step: the next emptying replaces it, Ctrl+Z uses it up.
     std::optional<Emptied> emptied_;
+    // The inputs the result in view was made of.
+    std::array<std::string, 1> resultInputs_;
 };
 
 }  // namespace tempovex

@@ -100,6 +100,7 @@ void CreatorPresenter::Command11Click() {
     const CreatorResult& created = std::get<CreatorResult>(outcome);
     v.SetText(kCreatorResult, created.result);
     resultUnit_ = unit;
+    resultInputs_ = {hours, minutes, seconds};
     v.Announce(SpokenFraction(created.result, unit));
     RecordResult(CreatorEntry(Now(), hours, minutes, seconds, unit, created, separator));
 }
@@ -117,7 +118,18 @@ void CreatorPresenter::KeepStep(CreatorUnit unit) {
         step.fields[k] = v.Text(kFields[k]);
         loses = loses || !step.fields[k].empty();
     }
-    if (loses) emptied_ = std::move(step);
+    if (!loses) return;
+    // A result comes back only beside the inputs it was made of, in its
+    // unit; one that stood beside inputs changed since does not.
+    bool belongs = resultUnit_ != CreatorUnit::None && unit == resultUnit_;
+    for (std::size_t k = 0; k < resultInputs_.size(); ++k)
+        belongs = belongs && step.fields[k] == resultInputs_[k];
+    if (!belongs) {
+        for (std::size_t k = resultInputs_.size(); k < kFields.size(); ++k) step.fields[k].clear();
+        step.resultUnit = CreatorUnit::None;
+        step.result.reset();
+    }
+    emptied_ = std::move(step);
 }
 
 void CreatorPresenter::UndoKey() {

@@ -64,6 +64,8 @@ class CreatorPresenter : public ToolPresenter {
     void KeepStep(CreatorUnit unit);
     // One step: the next emptying replaces it, Ctrl+Z uses it up.
     std::optional<Emptied> emptied_;
+    // The inputs the result in view was made of.
+    std::array<std::string, 3> resultInputs_;
 };
 
 }  // namespace tempovex

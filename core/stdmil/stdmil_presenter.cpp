@@ -46,6 +46,7 @@ void StdMilPresenter::Command1Click() {
     }
     const std::string& military = std::get<TimeResult>(outcome).text;
     v.SetText(kMilitaryResult, military);
+    militaryMadeOf_ = Inputs(kStandardFrame, true);
     // As the window shows it: the digits beside their "Hours".
     v.Announce(Format(TextId::StdMilMilitaryAnnounced, {military}));
 }
@@ -68,6 +69,7 @@ void StdMilPresenter::Command3Click() {
     }
     const std::string& standard = std::get<TimeResult>(outcome).text;
     v.SetText(kStandardResult, standard);
+    standardMadeOf_ = Inputs(kMilitaryFrame, false);
     v.Announce(Format(TextId::StdMilStandardAnnounced, {standard}));
 }
 
@@ -97,7 +99,23 @@ void StdMilPresenter::KeepStep(std::span<const std::string_view> frame, bool wit
     if (withMeridiem) {
         step.option = v.Checked(kAmOption) ? kAmOption : v.Checked(kPmOption) ? kPmOption : "";
     }
+    // A result (the frame's last field) comes back only beside the inputs it
+    // was made of; one that stood beside inputs changed since does not.
+    if (Inputs(frame, withMeridiem) != (withMeridiem ? militaryMadeOf_ : standardMadeOf_)) {
+        step.fields.back().second.clear();
+    }
     emptied_ = std::move(step);
+}
+
+std::vector<std::string> StdMilPresenter::Inputs(std::span<const std::string_view> frame,
+                                                 bool withMeridiem) const {
+    const View& v = view();
+    std::vector<std::string> inputs;
+    for (std::string_view field : frame.first(frame.size() - 1)) inputs.push_back(v.Text(field));
+    if (withMeridiem) {
+        inputs.emplace_back(v.Checked(kAmOption) ? "AM" : v.Checked(kPmOption) ? "PM" : "");
+    }
+    return inputs;
 }
 
 void StdMilPresenter::UndoKey() {

@@ -50,10 +50,17 @@ class StdMilPresenter : public Presenter {
     // Keeps the frame of these fields as it is for Ctrl+Z, unless there is
     // nothing in them to lose.
     void KeepStep(std::span<const std::string_view> frame, bool withMeridiem);
+    // The frame's inputs as they stand, the AM/PM choice with the left
+    // frame's, to tell whether its result was made of them.
+    std::vector<std::string> Inputs(std::span<const std::string_view> frame,
+                                    bool withMeridiem) const;
 
     // One step for the window: the next emptying in either frame replaces
     // it, Ctrl+Z uses it up.
     std::optional<Emptied> emptied_;
+    // Inputs() when each frame's result in view was made.
+    std::vector<std::string> militaryMadeOf_;
+    std::vector<std::string> standardMadeOf_;
 };
 
 }  // namespace tempovex

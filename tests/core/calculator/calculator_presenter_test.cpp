@@ -412,7 +412,7 @@ std::vector<std::string> AllFields(const RecordingView& view) {
 TEST(CalculatorPresenter, CtrlZBringsBackWhatTheLastEmptyingTook) {
     struct UndoCase {
         const char* name;
-        std::vector<std::string> steps;  // the last one empties
+        std::vector<std::string> steps;   // the last one empties
         std::vector<std::string> fields;  // Display(0) to (9) after Ctrl+Z
         Operator sign;
         bool constant;  // the constant shows, not the second set
@@ -514,7 +514,8 @@ TEST(CalculatorPresenter, TheStepLastsUntilTheNextEmptying) {
     f.Do({"Display(0)=5", "Command6", "Display(0)=6", "Command1", "Display(3)=1", "Command5"});
     EXPECT_EQ(f.view.Text("Display(6)"), "7");
     f.Do({"UndoEmptying"});
-    EXPECT_EQ(AllFields(f.view), (std::vector<std::string>{"5", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(AllFields(f.view),
+              (std::vector<std::string>{"5", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(f.view.Text("Label2"), SignText(Operator::None));
 
     Fixture nothingToEmpty;

@@ -430,7 +430,7 @@ TEST(DatePresenter, CtrlZBringsBackWhatTheLastEmptyingTook) {
     struct Row {
         const char* what;
         std::initializer_list<Event> events;  // the last, a click, empties
-        Shown shown;                           // after Ctrl+Z
+        Shown shown;                          // after Ctrl+Z
     };
     const Row rows[] = {
         {"Clear",

@@ -19,7 +19,13 @@ constexpr std::array kOptionsEntries = {
     MenuEntry{.name = kHfcItem, .caption = TextId::MenuHideFractions, .checkable = true},
     MenuEntry{.name = kTapeItem, .caption = TextId::MenuTape},
 };
-constexpr std::array kHelpEntries = {MenuEntry{.name = kAboutItem, .caption = TextId::MenuAbout}};
+constexpr std::array kHelpEntries = {
+    MenuEntry{.name = kContentsItem, .caption = TextId::MenuContents},
+    MenuEntry{.name = kAboutItem, .caption = TextId::MenuAbout},
+};
+// Ctrl+Z goes to the tool that holds the focus.
+constexpr std::array kKeys = {KeyBinding{.keys = kHelpKey, .control = kContentsItem},
+                              kUndoEmptyingKey};
 
 constexpr std::array kMenus = {
     Menu{.name = "mnuFile", .caption = TextId::MenuFile, .entries = kFileEntries},
@@ -28,9 +34,6 @@ constexpr std::array kMenus = {
 };
 
 const std::array<const Form*, 3> kParts = {&CalculatorForm(), &ConverterForm(), &CreatorForm()};
-
-// Ctrl+Z goes to the tool that holds the focus.
-constexpr std::array kKeys = {kUndoEmptyingKey};
 
 const Form kForm{
     .name = "Main",

@@ -15,6 +15,7 @@ inline constexpr std::string_view kDateItem = "DAEItem";
 inline constexpr std::string_view kHfcItem = "HFCItem";
 inline constexpr std::string_view kTapeItem = "TapeItem";
 inline constexpr std::string_view kAboutItem = "mnuAboutItem";
+inline constexpr std::string_view kContentsItem = "mnuContentsItem";
 
 const Form& MainForm();
 

@@ -57,6 +57,7 @@ void MainPresenter::Click(std::string_view control) {
     if (control == kDateItem) return DAEItemClick();
     if (control == kHfcItem) return HFCItemClick();
     if (control == kAboutItem) return mnuAboutItemClick();
+    if (control == kContentsItem) return mnuContentsItemClick();
     if (control == kTapeItem) return TapeItemClick();
     if (control == kUndoEmptying) return UndoKey();
     calculator_.Click(control);
@@ -92,6 +93,10 @@ void MainPresenter::DAEItemClick() {
 
 void MainPresenter::mnuAboutItemClick() {
     windows_.Open(WindowId::About);
+}
+
+void MainPresenter::mnuContentsItemClick() {
+    windows_.OpenHelp(WindowId::Main);
 }
 
 void MainPresenter::TapeItemClick() {

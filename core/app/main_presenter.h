@@ -43,6 +43,7 @@ class MainPresenter : public Presenter, private TapeListener {
     void DAEItemClick();
     void HFCItemClick();
     void mnuAboutItemClick();
+    void mnuContentsItemClick();
     void TapeItemClick();
     // Ctrl+Z: the focused field's own undo where it has typing to take
     // back, else the step of the tool that holds the focus.

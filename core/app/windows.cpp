@@ -2,6 +2,8 @@
 
 #include "core/app/about_form.h"
 #include "core/app/about_presenter.h"
+#include "core/app/help_form.h"
+#include "core/app/help_presenter.h"
 #include "core/app/main_form.h"
 #include "core/app/main_presenter.h"
 #include "core/dates/date_form.h"
@@ -27,6 +29,8 @@ const Form& FormOf(WindowId id) {
             return AboutForm();
         case WindowId::Tape:
             return TapeForm();
+        case WindowId::Help:
+            return HelpForm();
         case WindowId::StdMil:
         case WindowId::kCount:
             break;
@@ -47,6 +51,8 @@ std::unique_ptr<Presenter> MakePresenter(WindowId id, View& view, WindowSet& win
             return std::make_unique<AboutPresenter>(view, system);
         case WindowId::Tape:
             return std::make_unique<TapePresenter>(view, tape);
+        case WindowId::Help:
+            return std::make_unique<HelpPresenter>(view, windows, tape);
         case WindowId::StdMil:
         case WindowId::kCount:
             break;

@@ -37,6 +37,9 @@ enum class ControlKind {
     Picture,    // the program's icon
     Link,       // text that opens a link: a click, or Space while focused
     ListBox,    // a list of rows, several of which may be selected
+    // A read-only text of many lines, wrapped at word ends and scrolled
+    // up and down; it can be selected and copied. Lines end in "\n".
+    TextArea,
 };
 
 // An entry a control adds to its own context menu, after the toolkit's
@@ -159,9 +162,9 @@ struct Control {
     // clicked).
     bool tabStop = true;
     int maxLength = kNoLimit;     // fields only
-    bool readOnly = false;        // fields: selectable and copyable, not editable
+    bool readOnly = false;        // fields, text areas: selectable and copyable, not editable
     Align align = Align::Centre;  // fields; labels are always left-aligned
-    bool wrap = false;            // labels: the caption wraps at word ends
+    bool wrap = false;            // labels, text areas: the text wraps at word ends
     GrowLeft growLeft{};          // labels and links
     bool visible = true;
     bool enabled = true;
@@ -197,6 +200,9 @@ struct KeyBinding {
 // presenter decides which; see Presenter::UndoTypingInFocus).
 inline constexpr std::string_view kUndoEmptying = "UndoEmptying";
 inline constexpr KeyBinding kUndoEmptyingKey{.keys = "Ctrl+Z", .control = kUndoEmptying};
+
+// The key that asks for help in a window with a Help menu.
+inline constexpr std::string_view kHelpKey = "F1";
 
 struct Menu {
     std::string_view name{};  // "mnuFile"

@@ -163,6 +163,7 @@ namespace tempovex {
     X(MenuHideFractions, "&Hide Fraction Section")                                              \
     X(MenuTape, "&Tape")                                                                        \
     X(MenuHelp, "&Help")                                                                        \
+    X(MenuContents, "&Contents")                                                                \
     X(MenuAbout, "&About")                                                                      \
     X(MenuInformation, "&Information")                                                          \
     /* The About window: {0} the program's title, its version. */                               \
@@ -355,6 +356,91 @@ namespace tempovex {
       "rest have 30 days except February, which has either 28 or 29 days.")                     \
     X(InformationFact3,                                                                         \
       "This engine takes into account leap years and leap centuries for accuracy of analysis.") \
+    /* The Help window: {0} the program's title. Each part of the manual is a */                \
+    /* heading and its paragraphs. */                                                           \
+    X(HelpCaption, "{0} Help")                                                                  \
+    X(HelpTextSpoken, "Help text")                                                              \
+    X(HelpHelpHeading, "Help")                                                                  \
+    X(HelpIntro,                                                                                \
+      "F1, or Help > Contents, in the main window or the Date Analysis window opens this "      \
+      "help at the part about that window. Esc closes it.")                                     \
+    X(HelpCalculatorHeading, "Time Calculator")                                                 \
+    X(HelpCalculator1,                                                                          \
+      "Type whole hours, whole minutes and seconds in the top row. Minutes and seconds above "  \
+      "59 are taken as they are and come out as hours and minutes; only the seconds may have "  \
+      "a fraction.")                                                                            \
+    X(HelpCalculator2,                                                                          \
+      "Press + or - and type a second set in the middle row, or press X or / and type a "       \
+      "constant to multiply with or divide by. Press = for the result in the bottom row. "      \
+      "Pass Value moves the result up into the top row for the next calculation; Clear "        \
+      "empties the calculator.")                                                                \
+    X(HelpCalculator3,                                                                          \
+      "A result may not be more than 999 hours, nor less than nothing. Fractional hours or "    \
+      "minutes are refused (the Fraction Converter takes them), and so is a division by "       \
+      "zero.")                                                                                  \
+    X(HelpConverterHeading, "Fraction Converter")                                               \
+    X(HelpConverter1,                                                                           \
+      "Type a fractional time value, choose Hrs or Min and press Convert for whole hours, "     \
+      "whole minutes and seconds: 1.75 hours are 1 hour 45 minutes, 90.5 minutes are 1 hour "   \
+      "30 minutes 30 seconds. A result of more than 999 hours is refused. Clear empties it.")   \
+    X(HelpCreatorHeading, "Fraction Creator")                                                   \
+    X(HelpCreator1,                                                                             \
+      "Type whole hours, whole minutes and seconds, choose Hrs, Min or Sec and press Convert "  \
+      "for one fractional number: 1 hour 30 minutes is 1.5 hours, 90 minutes or 5400 "          \
+      "seconds. Options > Hide Fraction Section hides the Fraction Converter and the "          \
+      "Fraction Creator.")                                                                      \
+    X(HelpPasteHeading, "Pasting Durations")                                                    \
+    X(HelpPaste1,                                                                               \
+      "A duration pasted into any field of a set of hours, minutes and seconds fills the "      \
+      "whole set: \"1:30:00\", \"1h 30m\" and \"90m\" each give 1 hour, 30 minutes and 0 "      \
+      "seconds. A plain number goes into the field as it is; any other text is refused. "       \
+      "The context menu of a result copies it as h:mm:ss.")                                     \
+    X(HelpDateHeading, "Date Analysis")                                                         \
+    X(HelpDate1,                                                                                \
+      "Options > Date Analysis Engine opens it. Choose a day and a month, type a year of 4 "    \
+      "digits and press Analyze for the day of the week. The Gregorian rules serve every "      \
+      "year from 1 to 3000; a date that does not exist, such as 29 February of a common year "  \
+      "or 31 April, is refused.")                                                               \
+    X(HelpDate2,                                                                                \
+      "The Range bar sets the lowest year accepted, from 1 to 2999 (1980 at first); a year "    \
+      "below it or after 3000 is refused. Reset puts the values back and the range at 1583; "   \
+      "Clear empties the values.")                                                              \
+    X(HelpDate3,                                                                                \
+      "The Theoretical light comes on for a date before 1583, since the calendar was fully "    \
+      "in use only from then on: the result holds in theory. The Factual light comes on for "   \
+      "a date from 1583 on. Tick Display Calendar to see the month laid out.")                  \
+    X(HelpInformationHeading, "Information")                                                    \
+    X(HelpInformation1,                                                                         \
+      "Help > Information in the Date Analysis window opens the facts about the Gregorian "     \
+      "calendar that the analysis rests on.")                                                   \
+    X(HelpStdMilHeading, "Standard\\Military Time Converter")                                   \
+    X(HelpStdMil1,                                                                              \
+      "Options > Standard\\Military Time Converter opens it. Standard To Military: type an "    \
+      "hour from 1 to 12 and minutes from 0 to 59, choose AM or PM and press Convert for the "  \
+      "military time. Military To Standard: type a time from 0000 to 2359 and press Convert "   \
+      "for the standard time.")                                                                 \
+    X(HelpTapeHeading, "Tape")                                                                  \
+    X(HelpTape1,                                                                                \
+      "Options > Tape opens it. Every result of the calculator, the Fraction Converter and "    \
+      "the Fraction Creator goes on the Tape at once, in every form, with its total and "       \
+      "average under the list. Copy copies the selected entries, or all; Save As... writes "    \
+      "them to a CSV file; Delete takes away the selected entries and Clear all of them; "      \
+      "Undo brings back what was last deleted or cleared.")                                     \
+    X(HelpTape2,                                                                                \
+      "The Tape lasts from one run to the next in tape.csv in the user's data folder: on "      \
+      "Linux $XDG_DATA_HOME/tempovex/tape.csv (an absolute XDG_DATA_HOME only), else "          \
+      "~/.local/share/tempovex/tape.csv; on Windows %APPDATA%\\Tempovex\\tape.csv. Two "        \
+      "running copies share it. The oldest entries beyond 100,000 are moved to an archive "     \
+      "file beside it.")                                                                        \
+    /* {0}: the path of the tape file of this run. */                                           \
+    X(HelpTapeHere, "Here the Tape is kept in: {0}")                                            \
+    X(HelpTapeInMemory,                                                                         \
+      "Here the system names no folder for the user's data, so the Tape is kept in memory "     \
+      "only.")                                                                                  \
+    X(HelpAboutHeading, "About")                                                                \
+    X(HelpAbout1,                                                                               \
+      "Help > About names the program and its version. System Info... starts the system "       \
+      "information program, and the mail link sends feedback.")                                 \
     /* The forms of a duration: {0} a number of days, {1} the clock. */                         \
     X(OneDayClock, "{0} day {1}")                                                               \
     X(DaysClock, "{0} days {1}")                                                                \

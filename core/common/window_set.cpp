@@ -16,6 +16,12 @@ void WindowSet::Closed(WindowId id) {
     open_[static_cast<std::size_t>(id)] = false;
 }
 
+void WindowSet::OpenHelp(WindowId from) {
+    helpFrom_ = from;
+    if (IsOpen(WindowId::Help) && helpAsked_) helpAsked_(from);
+    Open(WindowId::Help);
+}
+
 void WindowSet::Exit() {
     desktop_.Quit();
 }

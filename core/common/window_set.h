@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 namespace tempovex {
 
-enum class WindowId : std::size_t { Main, Date, Information, About, StdMil, Tape, kCount };
+enum class WindowId : std::size_t { Main, Date, Information, About, StdMil, Tape, Help, kCount };
 
 // What a front end does for the window set.
 class Desktop {
@@ -33,8 +35,19 @@ class WindowSet {
     bool IsOpen(WindowId id) const { return open_[static_cast<std::size_t>(id)]; }
     void Exit();
 
+    // Opens the Help window at the part about the window `from`, the one
+    // in front when help was asked for; an open Help window turns to that
+    // part and comes to the front.
+    void OpenHelp(WindowId from);
+    WindowId HelpFrom() const { return helpFrom_; }
+    // The open Help window hears here when it is asked for again; an empty
+    // function once it is gone.
+    void OnHelpAsked(std::function<void(WindowId)> turn) { helpAsked_ = std::move(turn); }
+
   private:
     Desktop& desktop_;
+    WindowId helpFrom_ = WindowId::Main;
+    std::function<void(WindowId)> helpAsked_;
     std::array<bool, static_cast<std::size_t>(WindowId::kCount)> open_{};
 };
 

@@ -265,14 +265,15 @@ constexpr std::array<Control, kControlCount> MakeControls() {
 constexpr std::array<Control, kControlCount> kControls = MakeControls();
 
 constexpr std::array kHelpEntries = {
+    MenuEntry{.name = kDateContentsItem, .caption = TextId::MenuContents},
     MenuEntry{.name = kInfoItem, .caption = TextId::MenuInformation},
 };
+constexpr std::array kKeys = {KeyBinding{.keys = kHelpKey, .control = kDateContentsItem},
+                              kUndoEmptyingKey};
 
 constexpr std::array kMenus = {
     Menu{.name = "mnuHelp", .caption = TextId::MenuHelp, .entries = kHelpEntries},
 };
-
-constexpr std::array kKeys = {kUndoEmptyingKey};
 
 constexpr Form kForm{
     .name = "Date",

@@ -25,6 +25,7 @@ inline constexpr std::string_view kClearDate = "Clear";
 inline constexpr std::string_view kMonthLabel = "MonthLabel";
 inline constexpr std::string_view kYearLabel = "YearLabel";
 inline constexpr std::string_view kInfoItem = "mnuInfoItem";
+inline constexpr std::string_view kDateContentsItem = "mnuContentsItem";
 
 const Form& DateForm();
 

@@ -24,6 +24,7 @@ void DatePresenter::Click(std::string_view control) {
     if (control == kClearDate) ClearClick();
     if (control == kReset) ResetClick();
     if (control == kInfoItem) mnuInfoItemClick();
+    if (control == kDateContentsItem) mnuContentsItemClick();
     if (control == kUndoEmptying) UndoKey();
 }
 
@@ -218,6 +219,10 @@ void DatePresenter::UndoClick() {
 
 void DatePresenter::mnuInfoItemClick() {
     windows_.Open(WindowId::Information);
+}
+
+void DatePresenter::mnuContentsItemClick() {
+    windows_.OpenHelp(WindowId::Date);
 }
 
 }  // namespace tempovex

@@ -35,6 +35,7 @@ class DatePresenter : public Presenter {
     void ResetClick();
     void RangeChange();
     void mnuInfoItemClick();
+    void mnuContentsItemClick();
     // Ctrl+Z: the focused field's own undo where it has typing to take
     // back, else UndoClick.
     void UndoKey();

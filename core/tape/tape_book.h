@@ -97,6 +97,8 @@ class TapeBook {
     std::uint64_t Edits() const { return tape_.Edits(); }
     // The time of entry for a result that comes now.
     std::int64_t Now() const { return file_.Now(); }
+    // The tape file; empty when the system names no folder for it.
+    std::string FilePath() const { return file_.Path(); }
 
     void Add(TapeEntry entry);
     // The entries at these positions of Entries().

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -276,6 +277,19 @@ QWidget* MakeField(const Control& c, QWidget* parent) {
     return field;
 }
 
+QWidget* MakeTextArea(const Control& c, QWidget* parent) {
+    auto* area = new QPlainTextEdit(parent);
+    area->setReadOnly(c.readOnly);
+    // A caret the arrow keys move, so that the keyboard and a screen reader
+    // can go through the text line by line and select from it.
+    if (c.readOnly) {
+        area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    area->setLineWrapMode(c.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    area->setTabChangesFocus(true);
+    return area;
+}
+
 QWidget* MakeButton(const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setAutoDefault(false);
@@ -369,6 +383,8 @@ QWidget* MakeWidget(const Control& c, QWidget* parent) {
             return new RowList(parent);
         case ControlKind::Link:
             return MakeLink(caption, parent);
+        case ControlKind::TextArea:
+            return MakeTextArea(c, parent);
     }
     return new QWidget(parent);
 }

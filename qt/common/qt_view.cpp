@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -45,6 +46,7 @@ std::string QtView::Text(std::string_view control) const {
     if (auto* list = qobject_cast<QComboBox*>(w)) return ToStd(list->currentText());
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return ToStd(button->text());
     if (auto* frame = qobject_cast<QGroupBox*>(w)) return ToStd(frame->title());
+    if (auto* area = qobject_cast<QPlainTextEdit*>(w)) return ToStd(area->toPlainText());
     return {};
 }
 
@@ -56,6 +58,7 @@ void QtView::SetText(std::string_view control, std::string_view text) {
     if (auto* label = qobject_cast<QLabel*>(w)) return label->setText(t);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->setText(t);
     if (auto* frame = qobject_cast<QGroupBox*>(w)) return frame->setTitle(t);
+    if (auto* area = qobject_cast<QPlainTextEdit*>(w)) return area->setPlainText(t);
 }
 
 bool QtView::Visible(std::string_view control) const {

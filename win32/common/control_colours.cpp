@@ -66,7 +66,8 @@ LRESULT ControlColours::Paint(UINT message, HDC dc, const BuiltControl& b) {
         case ControlKind::Line:
             SetBkColor(dc, Resolve(b.colour));
             return reinterpret_cast<LRESULT>(Brush(Resolve(b.colour)));
-        case ControlKind::Field: {
+        case ControlKind::Field:
+        case ControlKind::TextArea: {
             // A read-only field keeps the look of one the user can type in:
             // its text can still be selected and copied.
             const COLORREF background = GetSysColor(COLOR_WINDOW);

@@ -21,6 +21,7 @@ namespace {
 const wchar_t* ClassOf(ControlKind kind) {
     switch (kind) {
         case ControlKind::Field:
+        case ControlKind::TextArea:
             return WC_EDITW;
         case ControlKind::Button:
         case ControlKind::Option:
@@ -48,6 +49,10 @@ DWORD KindStyle(const Control& c, bool isDefault) {
         case ControlKind::Field:
             return ES_AUTOHSCROLL | (c.align == Align::Centre ? ES_CENTER : ES_LEFT) |
                    (c.readOnly ? ES_READONLY : 0);
+        case ControlKind::TextArea:
+            // Lines wrap at the control's width unless the form says not.
+            return ES_MULTILINE | ES_LEFT | WS_VSCROLL | ES_AUTOVSCROLL |
+                   (c.wrap ? 0 : WS_HSCROLL | ES_AUTOHSCROLL) | (c.readOnly ? ES_READONLY : 0);
         case ControlKind::Button:
             // BS_NOTIFY: the window hears when a button takes the focus and
             // makes it the one Enter presses.
@@ -186,8 +191,14 @@ void PrepareKind(BuiltForm& built, const BuiltControl& b) {
 
 HWND MakeControl(const BuiltForm& built, const BuiltControl& b, DWORD style) {
     const Control& c = *b.spec;
-    const DWORD exStyle = c.kind == ControlKind::Field ? WS_EX_CLIENTEDGE : 0;
-    const std::wstring caption = Wide(Shown(c.caption));
+    const DWORD exStyle =
+        c.kind == ControlKind::Field || c.kind == ControlKind::TextArea ? WS_EX_CLIENTEDGE : 0;
+    std::wstring caption = Wide(Shown(c.caption));
+    // A frame clears the room of its caption as wide as the caption's
+    // advance and draws no further: an italic caption's last letter, which
+    // leans out past it, would lose its right side. A space after it gives
+    // the lean its room.
+    if (c.kind == ControlKind::Frame && c.font.italic && !caption.empty()) caption += L' ';
     const RECT r = ControlRect(built, b);
     return CreateWindowExW(exStyle, ClassOf(c.kind), caption.c_str(), style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, built.window,

@@ -26,6 +26,57 @@ int TextWidth(const BuiltControl& b, std::wstring_view text) {
     return size.cx;
 }
 
+// The width a caption's ink covers: its advance and what its last letter
+// leans out past it. An italic letter's top stands about a fifth of the
+// ascent to the right of its foot, more than the system's own measure of
+// the overhang says for some faces.
+int InkWidth(const BuiltControl& b, std::wstring_view text) {
+    HDC dc = GetDC(b.window);
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(b.window, WM_GETFONT, 0, 0));
+    HGDIOBJ was = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    int overhang = 0;
+    if (!text.empty()) {
+        ABC abc{};
+        if (GetCharABCWidthsW(dc, text.back(), text.back(), &abc) && abc.abcC < 0) {
+            overhang = -abc.abcC;
+        }
+    }
+    TEXTMETRICW metrics{};
+    if (b.spec->font.italic && GetTextMetricsW(dc, &metrics)) {
+        overhang = std::max(overhang, static_cast<int>((metrics.tmAscent + 4) / 5));
+    }
+    SelectObject(dc, was);
+    ReleaseDC(b.window, dc);
+    return size.cx + overhang;
+}
+
+// The right edge a caption without a rule of its own may grow to: its
+// container's inner edge, and never into a control that stands beside it
+// on its row.
+int RoomToTheRight(const BuiltForm& built, const BuiltControl& b, RECT r) {
+    int right = 0;
+    const std::string_view container = b.spec->container;
+    if (container.empty()) {
+        RECT client{};
+        GetClientRect(built.window, &client);
+        right = client.right;
+    } else {
+        const RECT frame = ControlRect(built, built.Find(container));
+        // Inside the frame's edge, two pixels wide.
+        right = frame.right - 2;
+    }
+    for (const BuiltControl& other : built.controls) {
+        if (&other == &b || other.spec->container != container) continue;
+        const RECT o = ControlRect(built, other);
+        if (o.top < r.bottom && o.bottom > r.top && o.left >= r.right) {
+            right = std::min(right, static_cast<int>(o.left));
+        }
+    }
+    return std::max(right, static_cast<int>(r.right));
+}
+
 }  // namespace
 
 std::wstring WindowText(HWND window) {
@@ -58,28 +109,41 @@ RECT ControlRect(const BuiltForm& built, const BuiltControl& b) {
 }
 
 bool FitCaption(BuiltForm& built, BuiltControl& b) {
-    const GrowLeft& grow = b.spec->growLeft;
-    if (!grow.Grows() || !b.window) return false;
+    const Control& c = *b.spec;
+    const bool oneLine = (c.kind == ControlKind::Label || c.kind == ControlKind::Link) && !c.wrap;
+    if (!oneLine || !b.window) return false;
+    const GrowLeft& grow = c.growLeft;
     const UINT dpi = built.dpi;
     const RECT r = ControlRect(built, b);
-    // The limit counts from the container's corner, as the place does.
-    int leftmost = grow.to >= 0 ? r.left - Pixels(b.place.left, dpi) + Pixels(grow.to, dpi) : 0;
-    if (!grow.after.empty()) {
-        const BuiltControl& before = built.Find(grow.after);
-        if (before.window) {
-            const std::wstring sentence = WindowText(before.window) + L" ";
-            leftmost = std::max(leftmost, static_cast<int>(ControlRect(built, before).left) +
-                                              TextWidth(before, sentence));
-        }
-    }
     const std::wstring caption = WindowText(b.window);
-    const int needed = TextWidth(b, caption) + 1;
-    const Fitted fitted = FitLeftwards(r.left, r.right - r.left, needed, leftmost);
+    const int needed = InkWidth(b, caption) + 1;
+    Fitted fitted{r.left, r.right - r.left, false};
+    if (grow.Grows()) {
+        // The limit counts from the container's corner, as the place does.
+        int leftmost = grow.to >= 0 ? r.left - Pixels(b.place.left, dpi) + Pixels(grow.to, dpi) : 0;
+        if (!grow.after.empty()) {
+            const BuiltControl& before = built.Find(grow.after);
+            if (before.window) {
+                const std::wstring sentence = WindowText(before.window) + L" ";
+                leftmost = std::max(leftmost, static_cast<int>(ControlRect(built, before).left) +
+                                                  TextWidth(before, sentence));
+            }
+        }
+        fitted = FitLeftwards(r.left, r.right - r.left, needed, leftmost);
+    } else if (needed > r.right - r.left) {
+        // A caption that fits its place at the layout's own 96 DPI can run a
+        // few pixels past it at another: the letters' widths are whole
+        // pixels at each size and do not grow in step with the place. It
+        // stands where it is and takes those pixels on its right, where
+        // there is room.
+        const int room = RoomToTheRight(built, b, r) - r.left;
+        fitted = {r.left, std::min(needed, room), needed > room};
+    }
     SetWindowPos(b.window, nullptr, fitted.left, r.top, fitted.width, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // The system's ellipsis ends what still does not fit; the tooltip shows
     // it whole.
-    if (fitted.cut && b.spec->toolTip.empty()) b.toolTip = caption;
+    if (fitted.cut && c.toolTip.empty()) b.toolTip = caption;
     return fitted.cut;
 }
 

@@ -101,6 +101,92 @@ void ShowContextMenu(HWND field, const FieldHooks& hooks, POINT at) {
     }
 }
 
+// A one-line edit draws its text at the top of its client area, which is
+// plain to see where the field is much taller than a line of its font (at
+// high DPI above all). The field keeps its place and stays a one-line edit,
+// with all it does for typing, pasting and selecting; what its height has
+// beyond a line becomes a margin above and below the client area, drawn in
+// the field's background, so that the text stands in the middle.
+struct Padding {
+    int top = 0;
+    int bottom = 0;
+};
+
+Padding PaddingOf(HWND field, int inner) {
+    HDC dc = GetDC(field);
+    HGDIOBJ was =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, was);
+    ReleaseDC(field, dc);
+    // The edit leaves a pixel above its line, and one below is kept too.
+    const int spare = inner - (static_cast<int>(metrics.tmHeight) + 2);
+    if (spare <= 0) return {};
+    return {spare / 2, spare - spare / 2};
+}
+
+void PaintPadding(HWND field, const Padding& padding) {
+    if (!padding.top && !padding.bottom) return;
+    RECT window{};
+    GetWindowRect(field, &window);
+    RECT client{};
+    GetClientRect(field, &client);
+    MapWindowPoints(field, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -window.left, -window.top);
+    HDC dc = GetWindowDC(field);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(field, GWL_STYLE));
+    const bool plain = (style & ES_READONLY) || !IsWindowEnabled(field);
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(field), plain ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                     reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field)));
+    if (!brush) brush = GetSysColorBrush(plain ? COLOR_BTNFACE : COLOR_WINDOW);
+    const RECT above{client.left, client.top - padding.top, client.right, client.top};
+    const RECT below{client.left, client.bottom, client.right, client.bottom + padding.bottom};
+    FillRect(dc, &above, brush);
+    FillRect(dc, &below, brush);
+    ReleaseDC(field, dc);
+}
+
+LRESULT CALLBACK PaddingProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR /*id*/, DWORD_PTR data) {
+    auto* padding = reinterpret_cast<Padding*>(data);
+    switch (message) {
+        case WM_NCCALCSIZE: {
+            const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+            RECT& client = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
+            *padding = PaddingOf(field, client.bottom - client.top);
+            client.top += padding->top;
+            client.bottom -= padding->bottom;
+            return result;
+        }
+        case WM_NCPAINT: {
+            const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+            PaintPadding(field, *padding);
+            return result;
+        }
+        case WM_NCHITTEST: {
+            // A click in the margin is a click in the field.
+            const LRESULT hit = DefSubclassProc(field, message, wParam, lParam);
+            return hit == HTNOWHERE || hit == HTBORDER ? HTCLIENT : hit;
+        }
+        case WM_SETFONT: {
+            const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+            SetWindowPos(
+                field, nullptr, 0, 0, 0, 0,
+                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return result;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(field, PaddingProcedure, 2);
+            delete padding;
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(field, message, wParam, lParam);
+}
+
 LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                 UINT_PTR /*id*/, DWORD_PTR data) {
     auto* hooks = reinterpret_cast<FieldHooks*>(data);
@@ -138,6 +224,10 @@ LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM 
 void MakeField(HWND field, FieldHooks hooks) {
     SetWindowSubclass(field, FieldProcedure, 1,
                       reinterpret_cast<DWORD_PTR>(new FieldHooks(std::move(hooks))));
+    SetWindowSubclass(field, PaddingProcedure, 2, reinterpret_cast<DWORD_PTR>(new Padding));
+    // The margins for the font it has now.
+    SetWindowPos(field, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace tempovex

@@ -69,6 +69,23 @@ UINT BoxIconType(BoxIcon icon) {
     return 0;
 }
 
+// A multi-line edit control ends its lines in "\r\n"; the program's texts
+// end them in "\n".
+std::wstring WithCarriageReturns(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size() + text.size() / 16);
+    for (wchar_t c : text) {
+        if (c == L'\n') out.push_back(L'\r');
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string WithoutCarriageReturns(std::wstring text) {
+    std::erase(text, L'\r');
+    return Utf8(text);
+}
+
 std::string ListText(HWND list) {
     const auto index = SendMessageW(list, CB_GETCURSEL, 0, 0);
     if (index == CB_ERR) return {};
@@ -90,6 +107,7 @@ std::string Win32View::Text(std::string_view control) const {
         return row < 0 ? std::string() : b.rows->Text(static_cast<std::size_t>(row));
     }
     if (b.spec->kind == ControlKind::List) return ListText(b.window);
+    if (b.spec->kind == ControlKind::TextArea) return WithoutCarriageReturns(WindowText(b.window));
     return Utf8(WindowText(b.window));
 }
 
@@ -97,6 +115,7 @@ void Win32View::SetText(std::string_view control, std::string_view text) {
     const BuiltControl& b = built_.Find(control);
     if (!b.window) return;
     std::wstring wide = Wide(text);
+    if (b.spec->kind == ControlKind::TextArea) wide = WithCarriageReturns(wide);
     if (b.spec->kind == ControlKind::Field) {
         // The field's limit binds typing only; a text set from outside is
         // cut to it here.

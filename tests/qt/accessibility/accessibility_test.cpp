@@ -39,7 +39,7 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape"};
+const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape", "Help"};
 
 // The Tape window shows a Tape in memory; the others keep the program's.
 std::unique_ptr<TapeFile> TapeFileFor(const QString& name) {

@@ -26,7 +26,7 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kOtherWindows = {"Date", "frmAbout", "StdMil", "Information", "Tape"};
+const QStringList kOtherWindows = {"Date", "frmAbout", "StdMil", "Information", "Tape", "Help"};
 
 // The program's other windows that exist right now (closed ones are gone
 // once their deferred deletion has run).
@@ -88,6 +88,8 @@ class MainWindowTest : public QObject {
                                                      << "Text1";
         QTest::newRow("Tape, its list") << "Tape"
                                         << "TapeList";
+        QTest::newRow("Help, its text") << "Help"
+                                        << "HelpText";
     }
     void escClosesTheToolWindowsButNotMain() {
         QFETCH(QString, window);
@@ -179,7 +181,7 @@ class MainWindowTest : public QObject {
              {"StdMilItem", "DAEItem", "HFCItem", "TapeItem"},
              {"&Standard\\Military Time Converter", "&Date Analysis Engine",
               "&Hide Fraction Section", "&Tape"}},
-            {"mnuHelp", "&Help", {"mnuAboutItem"}, {"&About"}},
+            {"mnuHelp", "&Help", {"mnuContentsItem", "mnuAboutItem"}, {"&Contents", "&About"}},
         };
         const QList<QAction*> bar = main.menuBar()->actions();
         QCOMPARE(bar.size(), 3);
@@ -345,8 +347,10 @@ class MainWindowTest : public QObject {
     void everyWindowAndTheFractionSectionLastFromRunToRun() {
         const FreshSettings settings;
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        const QList<WindowId> ids = {WindowId::Date, WindowId::StdMil, WindowId::About,
-                                     WindowId::Information, WindowId::Main};
+        // Main first, the least step from the corner: further right, the
+        // place of its wide form would not stay whole on the screen.
+        const QList<WindowId> ids = {WindowId::Main,  WindowId::Date,        WindowId::StdMil,
+                                     WindowId::About, WindowId::Information, WindowId::Help};
         QList<QPoint> moved;
         {
             ProgramWindows windows;

@@ -28,7 +28,8 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kWindowNames = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape"};
+const QStringList kWindowNames = {"Main",   "Date", "Information", "frmAbout",
+                                  "StdMil", "Tape", "Help"};
 
 // Controls that hand work to other programs of the desktop (the system
 // information tool, the mail program) or ask where to save a file: not for a

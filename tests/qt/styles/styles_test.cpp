@@ -43,7 +43,7 @@ using namespace tempovex::testing;
 
 namespace {
 
-const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape"};
+const QStringList kWindows = {"Main", "Date", "Information", "frmAbout", "StdMil", "Tape", "Help"};
 
 // The Tape window shows a Tape in memory, of rows as long as the
 // calculator writes them; the others keep the program's.
@@ -352,7 +352,7 @@ class StylesTest : public QObject {
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
-        if (window == "Information" || window == "frmAbout" || window == "Tape")
+        if (window == "Information" || window == "frmAbout" || window == "Tape" || window == "Help")
             QCOMPARE(checked, 0);
         else
             QVERIFY(checked > 0);

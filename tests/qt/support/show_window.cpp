@@ -1,7 +1,8 @@
 // Developer tool for looking at a window for real (under Xvfb, say): opens
 // one window as the program does, applies a few user actions to it and
 // optionally saves a picture.
-//   show_window Main|Date|Information|frmAbout|StdMil|Tape [actions...] [--grab out.png] [--stay]
+//   show_window Main|Date|Information|frmAbout|StdMil|Tape|Help [actions...]
+//               [--grab out.png] [--stay]
 // Actions, applied in order once the window is shown:
 //   --type Name=text   type text into the line edit Name
 //   --click Name       click the button, option or check box Name

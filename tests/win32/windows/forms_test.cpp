@@ -30,6 +30,7 @@ std::vector<WindowId> EveryWindow() {
 std::string NativeClass(ControlKind kind) {
     switch (kind) {
         case ControlKind::Field:
+        case ControlKind::TextArea:
             return "Edit";
         case ControlKind::Button:
         case ControlKind::Option:
@@ -97,6 +98,12 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
             // A caption longer than its place keeps the right edge.
             EXPECT_EQ(place.right, expected.right);
             EXPECT_LE(place.left, expected.left);
+        } else if ((c.kind == ControlKind::Label || c.kind == ControlKind::Link) && !c.wrap) {
+            // One that runs a few pixels past its place takes them on the
+            // right.
+            EXPECT_EQ(place.left, expected.left);
+            EXPECT_GE(place.right, expected.right);
+            EXPECT_LE(place.right, expected.right + 4);
         } else {
             EXPECT_EQ(place.left, expected.left);
             EXPECT_EQ(place.right - place.left, expected.right - expected.left);
@@ -132,7 +139,11 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
                 break;
             case ControlKind::Frame:
                 EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_GROUPBOX));
-                EXPECT_EQ(Text(control), Shown(c.caption));
+                // An italic caption has a space after it for its last
+                // letter's lean.
+                EXPECT_EQ(Text(control), c.font.italic && !Shown(c.caption).empty()
+                                             ? Shown(c.caption) + " "
+                                             : Shown(c.caption));
                 break;
             case ControlKind::Label:
                 // Captions as written: "&" marks no access letter.
@@ -141,6 +152,12 @@ TEST_P(Forms, EveryControlIsTheNativeControlTheTableDescribes) {
                 break;
             case ControlKind::Link:
                 EXPECT_EQ(Text(control), Shown(c.caption));
+                break;
+            case ControlKind::TextArea:
+                EXPECT_TRUE(style & ES_MULTILINE);
+                EXPECT_TRUE(style & WS_VSCROLL);
+                EXPECT_EQ((style & ES_READONLY) != 0, c.readOnly);
+                EXPECT_EQ((style & WS_HSCROLL) == 0, c.wrap);
                 break;
             case ControlKind::Light:
                 // A box the window draws in its state's colour, not an empty

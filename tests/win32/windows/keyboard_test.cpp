@@ -98,6 +98,7 @@ const EscCase kEscCases[] = {
     {"information", WindowId::Information, ""},
     {"stdmil_field", WindowId::StdMil, "Text1"},
     {"tape_list", WindowId::Tape, "TapeList"},
+    {"help_text", WindowId::Help, "HelpText"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, EscInToolWindow, ::testing::ValuesIn(kEscCases),

@@ -1,6 +1,6 @@
 // Shows one window for real and saves its picture: the screenshots of the
 // Win32 build, and a developer's way to look at a window under wine.
-//   win32_show_window Main|Date|Information|frmAbout|StdMil|Tape [actions...] --grab out.png
+//   win32_show_window Main|Date|Information|frmAbout|StdMil|Tape|Help [actions...] --grab out.png
 // Actions, applied in order once the window is shown:
 //   --type Name=text   type text into the field Name
 //   --click Name       click the button, option or check box Name
@@ -37,7 +37,8 @@ bool IdOf(std::string_view name, WindowId& id) {
                                                          {"Information", WindowId::Information},
                                                          {"frmAbout", WindowId::About},
                                                          {"StdMil", WindowId::StdMil},
-                                                         {"Tape", WindowId::Tape}};
+                                                         {"Tape", WindowId::Tape},
+                                                         {"Help", WindowId::Help}};
     for (const auto& [n, i] : ids) {
         if (n == name) {
             id = i;

@@ -23,7 +23,9 @@ constexpr std::array kHelpEntries = {
     MenuEntry{.name = kContentsItem, .caption = TextId::MenuContents},
     MenuEntry{.name = kAboutItem, .caption = TextId::MenuAbout},
 };
-constexpr std::array kKeys = {KeyBinding{.keys = kHelpKey, .control = kContentsItem}};
+// Ctrl+Z goes to the tool that holds the focus.
+constexpr std::array kKeys = {KeyBinding{.keys = kHelpKey, .control = kContentsItem},
+                              kUndoEmptyingKey};
 
 constexpr std::array kMenus = {
     Menu{.name = "mnuFile", .caption = TextId::MenuFile, .entries = kFileEntries},

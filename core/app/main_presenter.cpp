@@ -59,6 +59,7 @@ void MainPresenter::Click(std::string_view control) {
     if (control == kAboutItem) return mnuAboutItemClick();
     if (control == kContentsItem) return mnuContentsItemClick();
     if (control == kTapeItem) return TapeItemClick();
+    if (control == kUndoEmptying) return UndoKey();
     calculator_.Click(control);
     converter_.Click(control);
     creator_.Click(control);
@@ -66,6 +67,16 @@ void MainPresenter::Click(std::string_view control) {
 
 bool MainPresenter::Paste(std::string_view control, std::string_view text) {
     return calculator_.Paste(control, text) || creator_.Paste(control, text);
+}
+
+void MainPresenter::UndoKey() {
+    if (UndoTypingInFocus()) return;
+    // Each tool keeps its own step, and Ctrl+Z is the tool's where the
+    // focus is; the calculator's when the focus is in none of them.
+    const std::string focused = view().Focused();
+    if (FindControl(ConverterForm(), focused)) return converter_.UndoClick();
+    if (FindControl(CreatorForm(), focused)) return creator_.UndoClick();
+    calculator_.UndoClick();
 }
 
 void MainPresenter::mnuExitItemClick() {

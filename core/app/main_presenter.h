@@ -45,6 +45,9 @@ class MainPresenter : public Presenter, private TapeListener {
     void mnuAboutItemClick();
     void mnuContentsItemClick();
     void TapeItemClick();
+    // Ctrl+Z: the focused field's own undo where it has typing to take
+    // back, else the step of the tool that holds the focus.
+    void UndoKey();
 
     CalculatorPresenter& Calculator() { return calculator_; }
     ConverterPresenter& Converter() { return converter_; }

@@ -1,6 +1,8 @@
 #include "core/calculator/calculator_presenter.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -44,6 +46,7 @@ void CalculatorPresenter::Click(std::string_view control) {
     if (control == kClearCalculator) Command6Click();
     if (control == kPassValue) Command7Click();
     if (control == kCopyCalculatorResult) CopyResultClick();
+    if (control == kUndoEmptying) UndoKey();
 }
 
 bool CalculatorPresenter::Paste(std::string_view control, std::string_view text) {
@@ -65,6 +68,7 @@ void CalculatorPresenter::ShowOperator(Operator op, Colour colour) {
 }
 
 void CalculatorPresenter::ChooseAdditive(Operator op) {
+    KeepStep(std::span(kDisplay).subspan(3, 3));
     ShowOperator(op, SystemColour(Colour::Role::ButtonText));
     View& v = view();
     v.SetVisible(kDisplay[3], true);
@@ -80,6 +84,7 @@ void CalculatorPresenter::ChooseAdditive(Operator op) {
 }
 
 void CalculatorPresenter::ChooseConstant(Operator op, std::string_view toolTip) {
+    KeepStep(std::span(kDisplay).subspan(9, 1));
     ShowOperator(op, SystemColour(Colour::Role::ButtonText));
     View& v = view();
     // Hidden, not emptied: "=" still checks the second set.
@@ -129,9 +134,13 @@ void CalculatorPresenter::Command5Click() {
         // In words, and as the fields show it.
         v.Announce(SpokenResult(shown.hours, shown.minutes, shown.seconds));
         RecordResult(CalculatorEntry(Now(), *result));
+        resultInputs_ = Inputs();
     } else if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         // The rejected inputs stay in view until the box is closed.
-        Refuse(*refusal, kDisplay[0], [this] { ClearValues(); });
+        Refuse(*refusal, kDisplay[0], [this] {
+            KeepStep(kDisplay);
+            ClearValues();
+        });
     } else if (std::holds_alternative<OperatorRequest>(outcome)) {
         ShowOperator(Operator::Asked, kPureRed);
         v.Beep();
@@ -140,6 +149,7 @@ void CalculatorPresenter::Command5Click() {
 }
 
 void CalculatorPresenter::Command6Click() {
+    KeepStep(kDisplay);
     ClearValues();
 }
 
@@ -148,6 +158,8 @@ void CalculatorPresenter::Command7Click() {
     const std::string hours = v.Text(kDisplay[6]);
     const std::string minutes = v.Text(kDisplay[7]);
     const std::string seconds = v.Text(kDisplay[8]);
+    // The second set and the result go, as by Clear.
+    KeepStep(kDisplay);
     ClearValues();
     // The top row keeps 3, 3 and 8 characters: a nine-character seconds
     // text loses its last one.
@@ -173,6 +185,67 @@ void CalculatorPresenter::ClearValues() {
     v.SetMaxLength(kDisplay[4], 3);
     v.SetToolTip(kDisplay[4], Text(TextId::CalcAnotherSet));
     v.SetVisible(kConstantLabel, false);
+}
+
+void CalculatorPresenter::KeepStep(std::span<const std::string_view> emptied) {
+    View& v = view();
+    bool loses = chosen_ != Operator::None && emptied.size() == kDisplay.size();
+    for (std::string_view field : emptied) loses = loses || !v.Text(field).empty();
+    if (!loses) return;
+    Emptied step;
+    for (std::size_t k = 0; k < kDisplay.size(); ++k) step.fields[k] = v.Text(kDisplay[k]);
+    step.chosen = chosen_;
+    step.result = KeptResult();
+    // A result comes back only beside the inputs it was made of; one that
+    // stood beside inputs changed since does not.
+    if (!step.result || Inputs() != resultInputs_) {
+        for (std::size_t k = 6; k < 9; ++k) step.fields[k].clear();
+        step.result.reset();
+    }
+    emptied_ = std::move(step);
+}
+
+std::vector<std::string> CalculatorPresenter::Inputs() const {
+    std::vector<std::string> inputs;
+    for (std::size_t k : {0, 1, 2, 3, 4, 5, 9}) inputs.push_back(view().Text(kDisplay[k]));
+    inputs.emplace_back(SignText(chosen_));
+    return inputs;
+}
+
+void CalculatorPresenter::UndoKey() {
+    if (!UndoTypingInFocus()) UndoClick();
+}
+
+void CalculatorPresenter::UndoClick() {
+    if (!emptied_) return;
+    const Emptied step = *std::exchange(emptied_, std::nullopt);
+    // The operator's own handler lays out the second set or the constant
+    // as the operator shows them; what it empties comes back below.
+    switch (step.chosen) {
+        case Operator::Add:
+        case Operator::Subtract:
+            ChooseAdditive(step.chosen);
+            break;
+        case Operator::Multiply:
+            ChooseConstant(step.chosen, Text(TextId::CalcMultipliedWith));
+            break;
+        case Operator::Divide:
+            ChooseConstant(step.chosen, Text(TextId::CalcDividedBy));
+            break;
+        case Operator::None:
+        case Operator::Asked:
+            ClearValues();
+            if (step.chosen == Operator::Asked) ShowOperator(Operator::Asked, kPureRed);
+            break;
+    }
+    // The layout's handlers keep no step of their own here.
+    emptied_.reset();
+    View& v = view();
+    for (std::size_t k = 0; k < kDisplay.size(); ++k) v.SetText(kDisplay[k], step.fields[k]);
+    // The result, where it comes back, is the one made of these inputs,
+    // and its duration is what Copy As h:mm:ss copies again.
+    PutBackResult(step.result);
+    if (step.result) resultInputs_ = Inputs();
 }
 
 void CalculatorPresenter::FocusFirstField() {

@@ -7,9 +7,15 @@
 // result fields show.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/calculator/calculator_form.h"
 #include "core/calculator/time_arithmetic.h"
 #include "core/tape/tape_book.h"
 #include "core/tape/tool_presenter.h"
@@ -39,6 +45,12 @@ class CalculatorPresenter : public ToolPresenter {
     void Command5Click();  // "="
     void Command6Click();  // "Clear"
     void Command7Click();  // "Pass Value"
+    // Ctrl+Z: the focused field's own undo where it has typing to take
+    // back, else UndoClick.
+    void UndoKey();
+    // Brings back every field, the operator and the result as they were
+    // just before the last emptying; nothing once that is done.
+    void UndoClick();
 
   private:
     void ChooseAdditive(Operator op);
@@ -49,7 +61,26 @@ class CalculatorPresenter : public ToolPresenter {
     // The texts of the set whose hours field is Display(first).
     SetTexts SetAt(std::size_t first) const;
 
+    // What an emptying took: the calculator as it was just before.
+    struct Emptied {
+        std::array<std::string, kDisplay.size()> fields;
+        Operator chosen = Operator::None;
+        std::optional<double> result;
+    };
+    // Keeps the calculator as it is for Ctrl+Z, before something empties
+    // the fields named; an emptying that finds them empty already (and no
+    // operator to lose) keeps the earlier step.
+    void KeepStep(std::span<const std::string_view> emptied);
+    // The inputs and the operator as they stand, to tell whether the result
+    // in view was made of them.
+    std::vector<std::string> Inputs() const;
+
     Operator chosen_ = Operator::None;
+    // One step: a second emptying replaces it, Ctrl+Z uses it up; typing
+    // and results in between leave it as it is.
+    std::optional<Emptied> emptied_;
+    // Inputs() when the result in view was made.
+    std::vector<std::string> resultInputs_;
 };
 
 }  // namespace tempovex

@@ -200,7 +200,19 @@ struct KeyBinding {
     // Only while this control has the focus, which then does not see the
     // key itself (a field's Enter, Up and Down); empty: anywhere.
     std::string_view focus{};
+    // A key a field edits its text with (Delete, Ctrl+A, Ctrl+Z, ...) stays
+    // the field's while one has the focus; with this set the binding has it
+    // even then, and its presenter decides whether the field's own use of
+    // the key runs after all.
+    bool overFields = false;
 };
+
+// Ctrl+Z in a tool's window: it brings back what the tool's last emptying
+// took, unless the field with the focus takes it for its own undo (the
+// presenter decides which; see Presenter::UndoTypingInFocus).
+inline constexpr std::string_view kUndoEmptying = "UndoEmptying";
+inline constexpr KeyBinding kUndoEmptyingKey{
+    .keys = "Ctrl+Z", .control = kUndoEmptying, .overFields = true};
 
 // The key that asks for help in a window with a Help menu.
 inline constexpr std::string_view kHelpKey = "F1";

@@ -44,6 +44,10 @@ class Presenter {
     }
     void ShowRefusal(const Refusal& refusal);
 
+    // Ctrl+Z (kUndoEmptying) in a tool: true when the field with the focus
+    // took it for its own undo, false when the tool's step applies.
+    bool UndoTypingInFocus();
+
   private:
     View& view_;
 };

@@ -88,6 +88,15 @@ class View {
     // presenter runs it itself where the position changed.
     virtual int Position(std::string_view control) const = 0;
     virtual void SetPosition(std::string_view control, int position) = 0;
+    // Fields: whether the field has typing of the user's own that its undo
+    // would take back, typed, pasted, cut or deleted since the program last
+    // set its text; false for any other control. The field's undo history
+    // starts anew each time the program sets its text.
+    virtual bool CanUndoTyping(std::string_view /*control*/) const { return false; }
+    // Fields: the field's own undo, as the toolkit's edit field does it
+    // (Qt's keeps several steps, the Win32 edit control's one, which its
+    // next undo would redo: there the history ends at the undo).
+    virtual void UndoTyping(std::string_view /*control*/) {}
     // Whether Tab stops at the control (it can still be clicked).
     virtual void SetTabStop(std::string_view control, bool stop) = 0;
     // The name of the control that has the keyboard focus in this window,

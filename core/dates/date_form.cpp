@@ -268,7 +268,8 @@ constexpr std::array kHelpEntries = {
     MenuEntry{.name = kDateContentsItem, .caption = TextId::MenuContents},
     MenuEntry{.name = kInfoItem, .caption = TextId::MenuInformation},
 };
-constexpr std::array kKeys = {KeyBinding{.keys = kHelpKey, .control = kDateContentsItem}};
+constexpr std::array kKeys = {KeyBinding{.keys = kHelpKey, .control = kDateContentsItem},
+                              kUndoEmptyingKey};
 
 constexpr std::array kMenus = {
     Menu{.name = "mnuHelp", .caption = TextId::MenuHelp, .entries = kHelpEntries},

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "core/common/numbers.h"
@@ -24,6 +25,7 @@ void DatePresenter::Click(std::string_view control) {
     if (control == kReset) ResetClick();
     if (control == kInfoItem) mnuInfoItemClick();
     if (control == kDateContentsItem) mnuContentsItemClick();
+    if (control == kUndoEmptying) UndoKey();
 }
 
 void DatePresenter::Change(std::string_view control) {
@@ -43,6 +45,7 @@ void DatePresenter::Load() {
 
 void DatePresenter::SetLight(std::string_view light, bool on) {
     view().SetLight(light, on);
+    (light == kTheoreticalLight ? theoreticalOn_ : factualOn_) = on;
     const TextId name = light == kTheoreticalLight
                             ? (on ? TextId::DateTheoreticalOn : TextId::DateTheoreticalOff)
                             : (on ? TextId::DateFactualOn : TextId::DateFactualOff);
@@ -68,6 +71,7 @@ void DatePresenter::OffLights() {
 }
 
 void DatePresenter::AnalyzeClick() {
+    Shown before = Current();
     EraseDisplay();
     View& v = view();
     const std::string day = v.Text(kDayList);
@@ -87,8 +91,11 @@ void DatePresenter::AnalyzeClick() {
                                        : refusal->firstMonth ? kMonthList
                                                              : kYear;
         Refuse(refusal->refusal, first, [this, refusal] { PutBack(*refusal); });
+        // The grid has gone even where the refusal leaves the fields.
+        KeepStep(std::move(before));
     } else if (const auto* answer = std::get_if<DateAnswer>(&outcome)) {
         ShowAnswer(*answer);
+        answered_ = Current().Inputs();
     }
 }
 
@@ -130,13 +137,16 @@ void DatePresenter::ShowAnswer(const DateAnswer& answer) {
 }
 
 void DatePresenter::ClearClick() {
+    Shown before = Current();
     EraseDisplay();
     ClearValues();
     OffLights();
+    KeepStep(std::move(before));
 }
 
 void DatePresenter::ResetClick() {
     View& v = view();
+    Shown before = Current();
     EraseDisplay();
     v.SetCurrentEntry(kDayList, 0);
     v.SetCurrentEntry(kMonthList, 0);
@@ -147,10 +157,68 @@ void DatePresenter::ResetClick() {
     v.SetChecked(kDisplayCalendar, true);
     ClearValues();
     OffLights();
+    KeepStep(std::move(before));
 }
 
 void DatePresenter::RangeChange() {
     view().SetText(kMinimum, IntegerText(view().Position(kRange)));
+}
+
+DatePresenter::Shown DatePresenter::Current() const {
+    const View& v = view();
+    Shown shown{.day = v.CurrentEntry(kDayList),
+                .month = v.CurrentEntry(kMonthList),
+                .year = v.Text(kYear),
+                .range = v.Position(kRange),
+                .calendar = v.Checked(kDisplayCalendar),
+                .output = v.Text(kOutput),
+                .theoretical = theoreticalOn_,
+                .factual = factualOn_,
+                .grid = {}};
+    shown.grid.reserve(kGridCells + 2);
+    for (std::size_t k = 0; k < kGridCells; ++k) shown.grid.push_back(v.Text(DisplayName(k)));
+    shown.grid.push_back(v.Text(kMonthLabel));
+    shown.grid.push_back(v.Text(kYearLabel));
+    return shown;
+}
+
+void DatePresenter::KeepStep(Shown before) {
+    if (before == Current()) return;
+    // An answer comes back only beside the date it was made of; one that
+    // stood beside a date changed since does not.
+    if (!answered_ || before.Inputs() != *answered_) {
+        before.output.clear();
+        before.theoretical = false;
+        before.factual = false;
+        for (std::string& text : before.grid) text.clear();
+    }
+    emptied_ = std::move(before);
+}
+
+void DatePresenter::UndoKey() {
+    if (!UndoTypingInFocus()) UndoClick();
+}
+
+void DatePresenter::UndoClick() {
+    if (!emptied_) return;
+    const Shown step = *std::exchange(emptied_, std::nullopt);
+    View& v = view();
+    v.SetCurrentEntry(kDayList, step.day);
+    v.SetCurrentEntry(kMonthList, step.month);
+    v.SetText(kYear, step.year);
+    // The bar's change runs as the user's move of it would, and only when
+    // it moves: the lower bound beside it follows.
+    const bool moves = v.Position(kRange) != step.range;
+    v.SetPosition(kRange, step.range);
+    if (moves) RangeChange();
+    v.SetChecked(kDisplayCalendar, step.calendar);
+    v.SetText(kOutput, step.output);
+    SetLight(kTheoreticalLight, step.theoretical);
+    SetLight(kFactualLight, step.factual);
+    // The grid is the month of the answer that comes back with it.
+    for (std::size_t k = 0; k < kGridCells; ++k) v.SetText(DisplayName(k), step.grid[k]);
+    v.SetText(kMonthLabel, step.grid[kGridCells]);
+    v.SetText(kYearLabel, step.grid[kGridCells + 1]);
 }
 
 void DatePresenter::mnuInfoItemClick() {

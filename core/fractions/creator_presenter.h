@@ -5,6 +5,9 @@
 // the duration it stands for.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/fractions/fraction_rules.h"
@@ -34,6 +37,13 @@ class CreatorPresenter : public ToolPresenter {
     void CopyValueClick();
     // Option3, Option4 or Option5: a result made in another unit goes.
     void UnitClick();
+    // Ctrl+Z: the focused field's own undo where it has typing to take
+    // back, else UndoClick.
+    void UndoKey();
+    // Brings back the three fields, the result and the unit as they were
+    // just before the last emptying (Clear, a refusal, a unit that took
+    // the result away); nothing once that is done.
+    void UndoClick();
 
   private:
     CreatorUnit ChosenUnit();
@@ -41,6 +51,21 @@ class CreatorPresenter : public ToolPresenter {
 
     // The unit the result in Text8 was made in; None while there is none.
     CreatorUnit resultUnit_ = CreatorUnit::None;
+
+    // What an emptying took: the tool as it was just before.
+    struct Emptied {
+        std::array<std::string, 4> fields;  // hours, minutes, seconds, result
+        CreatorUnit unit = CreatorUnit::None;
+        CreatorUnit resultUnit = CreatorUnit::None;
+        std::optional<double> result;
+    };
+    // Keeps the tool as it is for Ctrl+Z, the unit as given, unless there
+    // is nothing in the fields to lose.
+    void KeepStep(CreatorUnit unit);
+    // One step: the next emptying replaces it, Ctrl+Z uses it up.
+    std::optional<Emptied> emptied_;
+    // The inputs the result in view was made of.
+    std::array<std::string, 3> resultInputs_;
 };
 
 }  // namespace tempovex

@@ -139,6 +139,8 @@ constexpr std::array kControls = {
             .readOnly = true},
 };
 
+constexpr std::array kKeys = {kUndoEmptyingKey};
+
 // No default button: Enter in a field converts its own side's time, and
 // elsewhere nothing.
 constexpr Form kForm{
@@ -151,6 +153,7 @@ constexpr Form kForm{
     .controls = kControls,
     .escapeCloses = true,
     .firstFocus = kStandardHour,
+    .keys = kKeys,
     .remembersPlace = true,
 };
 

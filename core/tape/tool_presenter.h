@@ -33,6 +33,11 @@ class ToolPresenter : public Presenter {
     void RecordResult(TapeEntry entry);
     // The tool was emptied: there is no result to copy.
     void ForgetResult() { result_.reset(); }
+    // The duration of the result in view, kept with the rest of the tool's
+    // state where an emptying may have to bring it back; putting it back
+    // adds nothing to the Tape, which has the result already.
+    std::optional<double> KeptResult() const { return result_; }
+    void PutBackResult(std::optional<double> result) { result_ = result; }
 
     // A duration pasted into one of the set's hours, minutes and seconds
     // fields fills all three as if typed; anything that is neither a

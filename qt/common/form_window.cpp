@@ -379,6 +379,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         FieldKey(field->objectName().toStdString(), *static_cast<QKeyEvent*>(event))) {
         return true;
     }
+    // A key a field edits with stays the field's, as in the Win32 build,
+    // except for a binding that holds over fields (Ctrl+Z): the field lets
+    // the window's shortcut have it, and the presenter decides whether the
+    // field's undo runs after all.
+    if (qobject_cast<QLineEdit*>(watched) && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const KeyBinding& binding : form_.keys) {
+            if (binding.overFields && pressed == QKeySequence(ToQt(binding.keys))) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     // Qt's scroll bar steps its horizontal arrow keys the way a vertical bar
     // steps Up and Down, so Right would lower the value; here Right raises it.
     if (auto* bar = qobject_cast<QScrollBar*>(watched); bar && event->type() == QEvent::KeyPress) {

@@ -207,6 +207,17 @@ void QtView::SetPosition(std::string_view control, int position) {
     }
 }
 
+// QLineEdit::setText starts the field's undo history anew, as the view
+// promises.
+bool QtView::CanUndoTyping(std::string_view control) const {
+    const auto* field = qobject_cast<const QLineEdit*>(Widget(control));
+    return field && field->isUndoAvailable();
+}
+
+void QtView::UndoTyping(std::string_view control) {
+    if (auto* field = qobject_cast<QLineEdit*>(Widget(control))) field->undo();
+}
+
 void QtView::SetTabStop(std::string_view control, bool stop) {
     Widget(control)->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }

@@ -36,6 +36,8 @@ class QtView : public View {
     void ShowEntry(std::string_view control, int entry) override;
     int Position(std::string_view control) const override;
     void SetPosition(std::string_view control, int position) override;
+    bool CanUndoTyping(std::string_view control) const override;
+    void UndoTyping(std::string_view control) override;
     void SetTabStop(std::string_view control, bool stop) override;
     std::string Focused() const override;
     void SetFocus(std::string_view control) override;

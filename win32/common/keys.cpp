@@ -101,7 +101,7 @@ const KeyBinding* BindingOf(const Form& form, const MSG& message, std::string_vi
         if (!binding.focus.empty() && binding.focus != focused) continue;
         const Keys keys = ParseKeys(binding.keys);
         if (keys.key == 0 || keys.key != message.wParam) continue;
-        if (binding.focus.empty() && inField && EditsText(keys)) continue;
+        if (binding.focus.empty() && !binding.overFields && inField && EditsText(keys)) continue;
         if (keys.ctrl != Down(VK_CONTROL) || keys.shift != Down(VK_SHIFT) ||
             keys.alt != Down(VK_MENU)) {
             continue;

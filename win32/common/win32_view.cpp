@@ -123,6 +123,8 @@ void Win32View::SetText(std::string_view control, std::string_view text) {
         if (wide.size() > limit) wide.resize(limit);
     }
     SetWindowTextW(b.window, wide.c_str());
+    // The field's undo history starts anew, as the view promises.
+    if (b.spec->kind == ControlKind::Field) SendMessageW(b.window, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 bool Win32View::Visible(std::string_view control) const {
@@ -291,6 +293,22 @@ void Win32View::SetPosition(std::string_view control, int position) {
     info.fMask = SIF_POS;
     info.nPos = std::clamp(position, b.spec->minimum, b.spec->maximum);
     SetScrollInfo(b.window, SB_CTL, &info, TRUE);
+}
+
+bool Win32View::CanUndoTyping(std::string_view control) const {
+    const BuiltControl& b = built_.Find(control);
+    if (!b.window || b.spec->kind != ControlKind::Field || b.spec->readOnly) return false;
+    return SendMessageW(b.window, EM_CANUNDO, 0, 0) != 0;
+}
+
+void Win32View::UndoTyping(std::string_view control) {
+    const BuiltControl& b = built_.Find(control);
+    if (!b.window || b.spec->kind != ControlKind::Field) return;
+    SendMessageW(b.window, EM_UNDO, 0, 0);
+    // The edit control's next undo would redo what this one took back:
+    // here, as in a Qt field, it has no more to undo, and the next Ctrl+Z
+    // is the tool's.
+    SendMessageW(b.window, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 void Win32View::SetTabStop(std::string_view control, bool stop) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/main_form.h"
+#include "core/common/form.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/platform/settings.h"
 #include "core/tape/tape_book.h"
@@ -257,6 +258,38 @@ TEST(MainPresenter, TellsOfANoticeATapeChangeMeets) {
     EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
     EXPECT_EQ(boxes[0].title, "Tape");
     EXPECT_NE(boxes[0].text.find("tape.csv.damaged-"), std::string::npos) << boxes[0].text;
+}
+
+// Each tool of Main keeps its own step, and Ctrl+Z is the step of the tool
+// where the focus is: the calculator's own step is still there after the
+// converter's is used.
+TEST(MainPresenter, CtrlZGoesToTheToolWithTheFocus) {
+    Fixture f;
+    f.view.Type("Display(0)", "7");
+    f.presenter.Click("Command6");
+    f.view.Type("Text1", "1.5");
+    f.presenter.Click("Command8");
+    f.view.Type("Text5", "2");
+    f.presenter.Click("Command12");
+    f.view.Focus("Command8");
+    f.presenter.Click(kUndoEmptying);
+    EXPECT_EQ(f.view.Text("Text1"), "1.5");
+    EXPECT_EQ(f.view.Text("Display(0)"), "");
+    EXPECT_EQ(f.view.Text("Text5"), "");
+    f.presenter.Click(kUndoEmptying);
+    EXPECT_EQ(f.view.Text("Display(0)"), "");
+    f.view.Focus("Display(3)");
+    f.presenter.Click(kUndoEmptying);
+    EXPECT_EQ(f.view.Text("Display(0)"), "7");
+    EXPECT_EQ(f.view.Text("Text5"), "");
+    // A field of the creator with typing of its own takes it back first.
+    f.view.Focus("Text6");
+    f.view.Type("Text6", "3");
+    f.presenter.Click(kUndoEmptying);
+    EXPECT_EQ(f.view.Text("Text6"), "");
+    EXPECT_EQ(f.view.Text("Text5"), "");
+    f.presenter.Click(kUndoEmptying);
+    EXPECT_EQ(f.view.Text("Text5"), "2");
 }
 
 }  // namespace

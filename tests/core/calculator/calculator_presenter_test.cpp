@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/calculator/calculator_form.h"
+#include "core/calculator/time_arithmetic.h"
+#include "core/common/form.h"
 #include "core/common/texts.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_book.h"
@@ -393,6 +396,168 @@ TEST(CalculatorPresenter, PastingADurationFillsTheWholeSet) {
         std::vector<RecordedBox> boxes;
         if (c.refused) boxes.push_back({BoxIcon::Warning, "Reminder", c.refused});
         EXPECT_EQ(f.view.TakeBoxes(), boxes);
+    }
+}
+
+// What the calculator shows, field by field, for the Ctrl+Z tests.
+std::vector<std::string> AllFields(const RecordingView& view) {
+    std::vector<std::string> texts;
+    for (std::string_view field : kDisplay) texts.push_back(view.Text(field));
+    return texts;
+}
+
+// Ctrl+Z brings back every field, the operator and its layout as they were
+// just before the last emptying: Clear, a refusal that clears, Pass Value,
+// and an operator that empties the second set or the constant.
+TEST(CalculatorPresenter, CtrlZBringsBackWhatTheLastEmptyingTook) {
+    struct UndoCase {
+        const char* name;
+        std::vector<std::string> steps;   // the last one empties
+        std::vector<std::string> fields;  // Display(0) to (9) after Ctrl+Z
+        Operator sign;
+        bool constant;  // the constant shows, not the second set
+    };
+    const UndoCase cases[] = {
+        {"Clear, with the result",
+         {"Display(0)=1", "Display(1)=30", "Command1", "Display(4)=45", "Command5", "Command6"},
+         {"1", "30", "", "", "45", "", "2", "15", "0", ""},
+         Operator::Add,
+         false},
+        // A result comes back only beside the inputs it was made of.
+        {"Clear, the result made of other inputs",
+         {"Display(0)=1", "Command1", "Display(3)=1", "Command5", "Display(0)=5", "Command6"},
+         {"5", "", "", "1", "", "", "", "", "", ""},
+         Operator::Add,
+         false},
+        {"a refusal that clears",
+         {"Display(0)=1.5", "Command2", "Display(3)=2", "Command5"},
+         {"1.5", "", "", "2", "", "", "", "", "", ""},
+         Operator::Subtract,
+         false},
+        {"a refusal of the constant",
+         {"Display(0)=1", "Command4", "Display(9)=0", "Command5"},
+         {"1", "", "", "", "", "", "", "", "", "0"},
+         Operator::Divide,
+         true},
+        {"Pass Value",
+         {"Display(0)=1", "Command3", "Display(9)=3", "Command5", "Command7"},
+         {"1", "", "", "", "", "", "3", "0", "0", "3"},
+         Operator::Multiply,
+         true},
+        {"minus after plus empties the second set",
+         {"Display(0)=1", "Command1", "Display(3)=2", "Display(5)=7", "Command2"},
+         {"1", "", "", "2", "", "7", "", "", "", ""},
+         Operator::Add,
+         false},
+        {"divide after times empties the constant",
+         {"Display(0)=1", "Command3", "Display(9)=2", "Command4"},
+         {"1", "", "", "", "", "", "", "", "", "2"},
+         Operator::Multiply,
+         true},
+        {"Clear after the red request for an operator",
+         {"Display(0)=1", "Command5", "Command6"},
+         {"1", "", "", "", "", "", "", "", "", ""},
+         Operator::Asked,
+         false},
+    };
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.Do(c.steps);
+        f.view.TakeBoxes();
+        // The button that emptied has the focus, as its click gave it.
+        f.view.Focus(c.steps.back());
+        const std::size_t entries = f.tape.Entries().size();
+        f.presenter.Click(kUndoEmptying);
+        EXPECT_EQ(AllFields(f.view), c.fields);
+        EXPECT_EQ(f.view.Text("Label2"), SignText(c.sign));
+        if (c.sign == Operator::Asked) {
+            EXPECT_EQ(f.view.State("Label2").colour, kPureRed);
+        }
+        EXPECT_EQ(f.view.Visible("Display(9)"), c.constant);
+        EXPECT_EQ(f.view.Visible("Display(3)"), !c.constant);
+        EXPECT_EQ(f.view.State("Display(9)").tabStop, c.constant);
+        // Bringing a result back puts nothing new on the Tape.
+        EXPECT_EQ(f.tape.Entries().size(), entries);
+        // One step: a second Ctrl+Z changes nothing.
+        const std::size_t changes = f.view.Log().size();
+        f.presenter.Click(kUndoEmptying);
+        EXPECT_EQ(f.view.Log().size(), changes);
+        // The operator that came back is the one "=" uses.
+        if (c.sign == Operator::Add || c.sign == Operator::Multiply) {
+            f.view.TakeBoxes();
+            f.presenter.Click("Command5");
+            EXPECT_TRUE(f.view.TakeBoxes().empty());
+            EXPECT_FALSE(f.view.Text("Display(6)").empty());
+        }
+    }
+}
+
+// The result that comes back is the one that stood beside these inputs:
+// Copy As h:mm:ss copies it again.
+TEST(CalculatorPresenter, CtrlZBringsBackTheResultToCopy) {
+    Fixture f;
+    f.Do({"Display(2)=40", "Command4", "Display(9)=3", "Command5", "Command6",
+          "CopyCalculatorResult"});
+    f.view.Focus("Command6");
+    EXPECT_EQ(f.view.Beeps(), 1);
+    f.Do({"UndoEmptying", "CopyCalculatorResult"});
+    EXPECT_EQ(f.view.Clipboard(), "0:00:13.3333333");
+}
+
+// The step lasts until the next emptying that finds something to empty:
+// typing and results in between leave it, an emptying of empty fields
+// keeps it, and a later emptying takes its place.
+TEST(CalculatorPresenter, TheStepLastsUntilTheNextEmptying) {
+    Fixture f;
+    f.view.Focus("Command5");
+    f.Do({"Display(0)=5", "Command6", "Display(0)=6", "Command1", "Display(3)=1", "Command5"});
+    EXPECT_EQ(f.view.Text("Display(6)"), "7");
+    f.Do({"UndoEmptying"});
+    EXPECT_EQ(AllFields(f.view),
+              (std::vector<std::string>{"5", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(f.view.Text("Label2"), SignText(Operator::None));
+
+    Fixture nothingToEmpty;
+    nothingToEmpty.view.Focus("Command3");
+    nothingToEmpty.Do({"Display(1)=5", "Command6", "Command6", "Command1", "Command3"});
+    nothingToEmpty.Do({"UndoEmptying"});
+    EXPECT_EQ(nothingToEmpty.view.Text("Display(1)"), "5");
+    EXPECT_EQ(nothingToEmpty.view.Text("Label2"), SignText(Operator::None));
+
+    Fixture later;
+    later.view.Focus("Command6");
+    later.Do({"Display(0)=1", "Command6", "Display(0)=2", "Command6", "UndoEmptying"});
+    EXPECT_EQ(later.view.Text("Display(0)"), "2");
+    later.Do({"UndoEmptying"});
+    EXPECT_EQ(later.view.Text("Display(0)"), "2");
+
+    Fixture never;
+    never.view.Focus("Command6");
+    never.Do({"Display(0)=1", "UndoEmptying"});
+    EXPECT_EQ(never.view.Text("Display(0)"), "1");
+}
+
+// In a field that holds typing of its own, Ctrl+Z is the field's undo;
+// once the field has nothing of its own left, or with the focus on a
+// button or on a field the program set, it is the tool's.
+TEST(CalculatorPresenter, CtrlZInAFieldIsItsOwnUndoFirst) {
+    Fixture f;
+    f.Do({"Display(0)=1", "Display(1)=30", "Command6"});
+    f.view.Focus("Display(1)");
+    f.Do({"Display(1)=9", "UndoEmptying"});
+    EXPECT_EQ(f.view.Text("Display(1)"), "");
+    EXPECT_EQ(f.view.Text("Display(0)"), "");
+    f.Do({"UndoEmptying"});
+    EXPECT_EQ(f.view.Text("Display(0)"), "1");
+    EXPECT_EQ(f.view.Text("Display(1)"), "30");
+
+    for (const char* focus : {"Display(0)", "Command6", "Display(8)", ""}) {
+        Fixture g;
+        g.Do({"Display(0)=4", "Command6"});
+        g.view.Focus(focus);
+        g.Do({"UndoEmptying"});
+        EXPECT_EQ(g.view.Text("Display(0)"), "4") << focus;
     }
 }
 

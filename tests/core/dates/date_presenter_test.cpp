@@ -419,6 +419,68 @@ TEST(DatePresenter, ResetRunsTheRangeChangeBeforeGoingOn) {
     EXPECT_EQ(w.view.Text("Minimum"), "1583");
 }
 
+// Ctrl+Z brings back the window as it was just before Clear, Reset (the
+// range bar too, with the lower bound beside it) or a refused date. The
+// answer, its lights and its grid come back only beside the date they were
+// made of; a second Ctrl+Z does nothing more.
+TEST(DatePresenter, CtrlZBringsBackWhatTheLastEmptyingTook) {
+    const std::string off(kOff);
+    const std::string theoretical(kTheoretical);
+    const std::string factual(kFactual);
+    struct Row {
+        const char* what;
+        std::initializer_list<Event> events;  // the last, a click, empties
+        Shown shown;                          // after Ctrl+Z
+    };
+    const Row rows[] = {
+        {"Clear",
+         {Range(1900), Day(14), Month(6), Year("2024"), Click("Analyze"), Calendar(false),
+          Click("Clear")},
+         {14, 6, "2024", 1900, "1900", false, "", off, kEmptyGrid, "|"}},
+        {"Clear just after an answer",
+         {Range(1), Year("1582"), Click("Analyze"), Click("Clear")},
+         {0, 0, "1582", 1, "1", true, "Friday", theoretical, GridOf(5, 31), "January|1582"}},
+        {"Reset",
+         {Range(2500), Year("2999"), Click("Analyze"), Click("Reset")},
+         {0, 0, "2999", 2500, "2500", true, "Tuesday", factual, GridOf(2, 31), "January|2999"}},
+        {"Reset of the choices alone",
+         {Range(2500), Calendar(false), Day(9), Month(4), Click("Reset")},
+         {9, 4, "", 2500, "2500", false, "", off, kEmptyGrid, "|"}},
+        {"a refused year",
+         {Year("2000"), Click("Analyze"), Day(4), Month(3), Year("1582"), Click("Analyze")},
+         {4, 3, "1582", 1980, "1980", true, "", off, kEmptyGrid, "|"}},
+        {"a refusal that leaves the year",
+         {Year("2000"), Click("Analyze"), Day(29), Month(1), Click("Analyze")},
+         {29, 1, "2000", 1980, "1980", true, "", off, kEmptyGrid, "|"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        DateWindow w;
+        w.Do(row.events);
+        w.view.TakeBoxes();
+        // The button that emptied has the focus, as its click gave it.
+        w.view.Focus(std::data(row.events)[row.events.size() - 1].text);
+        w.Do(Click("UndoEmptying"));
+        EXPECT_EQ(w.Now(), row.shown);
+        const std::size_t changes = w.view.Log().size();
+        w.Do(Click("UndoEmptying"));
+        EXPECT_EQ(w.view.Log().size(), changes);
+    }
+}
+
+// In the Year field typing of the user's own is undone first; a Clear that
+// finds nothing to empty keeps the earlier step.
+TEST(DatePresenter, CtrlZInTheYearIsItsOwnUndoFirst) {
+    DateWindow w;
+    w.Do({Day(3), Year("2000"), Click("Clear"), Click("Clear")});
+    w.view.Focus("Year");
+    w.Do({Year("19"), Click("UndoEmptying")});
+    EXPECT_EQ(w.view.Text("Year"), "");
+    w.Do(Click("UndoEmptying"));
+    EXPECT_EQ(w.view.Text("Year"), "2000");
+    EXPECT_EQ(w.view.CurrentEntry("Day"), 3);
+}
+
 TEST(DatePresenter, InformationOpensOnceThroughTheWindowSet) {
     DateWindow w;
     w.Do({Click("mnuInfoItem"), Click("mnuInfoItem")});

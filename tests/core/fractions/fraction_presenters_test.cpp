@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/form.h"
+#include "core/common/presenter.h"
 #include "core/common/texts.h"
 #include "core/fractions/converter_form.h"
 #include "core/fractions/converter_presenter.h"
@@ -228,6 +230,121 @@ TEST(FractionPresenters, ARefusalShowsItsBoxBeforeClearing) {
         EXPECT_EQ(view.Text(c.typed.front().first).empty(), c.clears);
         EXPECT_TRUE(view.TakeAnnouncements().empty());
         EXPECT_TRUE(tape.book.Entries().empty());
+    }
+}
+
+// Ctrl+Z brings back the fields, the result and the unit as they were just
+// before Clear, a refusal that clears, or a unit that took the result
+// away. The result comes back beside the input and the unit it was made
+// of, and its duration is what the context menu copies again.
+TEST(FractionPresenters, CtrlZBringsBackWhatTheLastEmptyingTook) {
+    struct UndoCase {
+        const char* name;
+        bool creator;
+        // "Text1=1.5" types, "Option2" chooses that unit, anything else is
+        // clicked; the last step empties, and has the focus after.
+        std::vector<std::string> steps;
+        std::vector<std::string> fields;  // the inputs, then the result
+        const char* unit;
+        std::string copied;  // "Copy As h:mm:ss" after Ctrl+Z; empty: a beep
+    };
+    const UndoCase cases[] = {
+        {"converter, Clear",
+         false,
+         {"Text1=1.5", "Option1", "Command9", "Command8"},
+         {"1.5", "1", "30", "0"},
+         "Option1",
+         "1:30:00"},
+        // A result comes back only beside the inputs it was made of.
+        {"converter, Clear, the result made of another value",
+         false,
+         {"Text1=1.5", "Option1", "Command9", "Text1=2", "Command8"},
+         {"2", "", "", ""},
+         "Option1",
+         ""},
+        {"converter, a refusal",
+         false,
+         {"Text1=-1", "Option2", "Command9"},
+         {"-1", "", "", ""},
+         "Option2",
+         ""},
+        {"converter, another unit",
+         false,
+         {"Text1=1.5", "Option1", "Command9", "Option2"},
+         {"1.5", "1", "30", "0"},
+         "Option1",
+         "1:30:00"},
+        {"converter, a unit chosen after Clear",
+         false,
+         {"Text1=90", "Option2", "Command9", "Command8", "Option1"},
+         {"90", "1", "30", "0"},
+         "Option2",
+         "1:30:00"},
+        {"creator, Clear",
+         true,
+         {"Text5=1", "Text6=30", "Option3", "Command11", "Command12"},
+         {"1", "30", "", "1.5"},
+         "Option3",
+         "1:30:00"},
+        {"creator, a refusal after a result",
+         true,
+         {"Text6=30", "Option3", "Command11", "Text6=1.5", "Command11"},
+         {"", "1.5", "", ""},
+         "Option3",
+         ""},
+        {"creator, a refusal",
+         true,
+         {"Text5=1.5", "Option4", "Command11"},
+         {"1.5", "", "", ""},
+         "Option4",
+         ""},
+        {"creator, another unit",
+         true,
+         {"Text6=30", "Option3", "Command11", "Option5"},
+         {"", "30", "", "0.5"},
+         "Option3",
+         "0:30:00"},
+    };
+    const std::initializer_list<const char*> converterUnits = {"Option1", "Option2"};
+    const std::initializer_list<const char*> creatorUnits = {"Option3", "Option4", "Option5"};
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingView view(c.creator ? CreatorForm() : ConverterForm());
+        MemoryTape tape;
+        ConverterPresenter converter(view, tape.book);
+        CreatorPresenter creator(view, tape.book);
+        Presenter& presenter = c.creator ? static_cast<Presenter&>(creator) : converter;
+        const std::initializer_list<const char*>& units = c.creator ? creatorUnits : converterUnits;
+        const std::vector<std::string> fields =
+            c.creator ? std::vector<std::string>{"Text5", "Text6", "Text7", "Text8"}
+                      : std::vector<std::string>{"Text1", "Text2", "Text3", "Text4"};
+        for (const std::string& step : c.steps) {
+            const std::size_t equals = step.find('=');
+            if (equals != std::string::npos) {
+                view.Type(step.substr(0, equals), step.substr(equals + 1));
+            } else if (step.starts_with("Option")) {
+                ChooseUnit(view, presenter, units, step.c_str());
+            } else {
+                presenter.Click(step);
+            }
+        }
+        view.TakeBoxes();
+        view.Focus(c.steps.back());
+        const std::size_t entries = tape.book.Entries().size();
+        presenter.Click(kUndoEmptying);
+        std::vector<std::string> shown;
+        for (const std::string& field : fields) shown.push_back(view.Text(field));
+        EXPECT_EQ(shown, c.fields);
+        for (const char* option : units) {
+            EXPECT_EQ(view.Checked(option), std::string_view(option) == c.unit) << option;
+        }
+        EXPECT_EQ(tape.book.Entries().size(), entries);
+        const std::size_t changes = view.Log().size();
+        presenter.Click(kUndoEmptying);
+        EXPECT_EQ(view.Log().size(), changes);
+        presenter.Click(c.creator ? "CopyCreatorResult" : "CopyConverterResult");
+        EXPECT_EQ(view.Clipboard(), c.copied);
+        EXPECT_EQ(view.Beeps(), c.copied.empty() ? 1 : 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/form.h"
 #include "core/stdmil/stdmil_form.h"
 #include "tests/core/support/recording_view.h"
 
@@ -213,6 +214,69 @@ TEST(StdMilPresenter, EachClearEmptiesItsOwnFrameAndKeepsTheChoice) {
               (std::vector<std::string>{"9", "", "", "", ""}));
     EXPECT_TRUE(f.view.Checked("Option2"));
     EXPECT_TRUE(f.view.TakeBoxes().empty());
+}
+
+// Ctrl+Z brings back the frame the last Clear or refusal emptied, with its
+// AM/PM choice, and leaves the other frame as it is; a result comes back
+// only beside the inputs it was made of. One step for the window.
+TEST(StdMilPresenter, CtrlZBringsBackTheFrameTheLastEmptyingTook) {
+    struct UndoCase {
+        const char* name;
+        // "Text1=9" types, "Option1" and "Option2" choose, anything else is
+        // clicked; the last step empties, and has the focus after.
+        std::vector<std::string> steps;
+        std::vector<std::string> fields;  // Text1 to Text5 after Ctrl+Z
+        const char* chosen;
+    };
+    const UndoCase cases[] = {
+        // The second Clear finds the frame empty and keeps the first one's
+        // step; the AM/PM choice made since goes back.
+        {"Clear of the standard frame",
+         {"Text1=9", "Text2=5", "Option2", "Command1", "Text4=0905", "Command2", "Option1",
+          "Command3", "Command2"},
+         {"9", "5", "2105", "0905", "9:05 AM"},
+         "Option2"},
+        {"Clear of the military frame, the other frame since left alone",
+         {"Text4=0905", "Command3", "Command4", "Text1=3"},
+         {"3", "", "", "0905", "9:05 AM"},
+         nullptr},
+        {"a refusal of the standard frame after a result",
+         {"Text1=9", "Option1", "Command1", "Text1=13", "Command1"},
+         {"13", "", "", "", ""},
+         "Option1"},
+        {"a refusal of the military frame",
+         {"Text4=2400", "Command3"},
+         {"", "", "", "2400", ""},
+         nullptr},
+    };
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        std::string focus;
+        for (const std::string& step : c.steps) {
+            const std::size_t equals = step.find('=');
+            if (equals != std::string::npos) {
+                f.view.Type(step.substr(0, equals), step.substr(equals + 1));
+                continue;
+            }
+            if (step.starts_with("Option")) {
+                f.view.Tick("Option1", step == "Option1");
+                f.view.Tick("Option2", step == "Option2");
+            }
+            f.presenter.Click(step);
+            focus = step;
+        }
+        f.view.TakeBoxes();
+        f.view.Focus(focus);
+        f.presenter.Click(kUndoEmptying);
+        EXPECT_EQ(f.Texts({"Text1", "Text2", "Text3", "Text4", "Text5"}), c.fields);
+        if (c.chosen) {
+            EXPECT_TRUE(f.view.Checked(c.chosen));
+        }
+        const std::size_t changes = f.view.Log().size();
+        f.presenter.Click(kUndoEmptying);
+        EXPECT_EQ(f.view.Log().size(), changes);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace tempovex::testing {
 
@@ -93,7 +94,22 @@ std::vector<RecordedBox> RecordingView::TakeBoxes() {
 
 void RecordingView::Type(std::string_view control, std::string_view text) {
     ControlState& s = State(control);
+    if (!s.typed) s.beforeTyping = s.text;
+    s.typed = true;
     s.text = CutToCharacters(text, s.maxLength);
+}
+
+bool RecordingView::CanUndoTyping(std::string_view control) const {
+    const ControlState& s = State(control);
+    return s.kind == ControlKind::Field && s.typed;
+}
+
+void RecordingView::UndoTyping(std::string_view control) {
+    ControlState& s = State(control);
+    if (s.kind != ControlKind::Field || !s.typed) return;
+    s.text = std::exchange(s.beforeTyping, {});
+    s.typed = false;
+    Note("UndoTyping " + std::string(control));
 }
 
 void RecordingView::Choose(std::string_view control, int entry) {
@@ -116,6 +132,8 @@ std::string RecordingView::Text(std::string_view control) const {
 void RecordingView::SetText(std::string_view control, std::string_view text) {
     ControlState& s = State(control);
     s.text = s.kind == ControlKind::Field ? CutToCharacters(text, s.maxLength) : std::string(text);
+    // The field's undo history starts anew.
+    s.typed = false;
     Note("SetText " + std::string(control) + " " + s.text);
 }
 

@@ -51,6 +51,10 @@ struct ControlState {
     std::size_t rowsAsked = 0;
     int position = 0;
     int caret = -1;  // a field's caret as the presenter last put it
+    // Fields: typed into since the program last set the text, and the text
+    // the field's own undo would bring back.
+    bool typed = false;
+    std::string beforeTyping;
 };
 
 class RecordingView : public View {
@@ -71,7 +75,8 @@ class RecordingView : public View {
     // for tests of the order of steps.
     const std::vector<std::string>& Log() const { return log_; }
 
-    // Test-side changes, as the user makes them.
+    // Test-side changes, as the user makes them. Typing gives a field an
+    // undo of its own, back to the text the program last set.
     void Type(std::string_view control, std::string_view text);
     void Choose(std::string_view control, int entry);
     void Tick(std::string_view control, bool checked);
@@ -114,6 +119,10 @@ class RecordingView : public View {
     void ShowEntry(std::string_view control, int entry) override;
     int Position(std::string_view control) const override;
     void SetPosition(std::string_view control, int position) override;
+    bool CanUndoTyping(std::string_view control) const override;
+    // Takes the typing back to the program's text at once, as the Win32
+    // field does; Qt's may take more than one undo to get there.
+    void UndoTyping(std::string_view control) override;
     void SetTabStop(std::string_view control, bool stop) override;
     std::string Focused() const override { return focused_; }
     void SetFocus(std::string_view control) override;

@@ -442,6 +442,34 @@ class CalculatorPanelTest : public QObject {
         QCOMPARE(f.Display(6)->text(), QStringLiteral("2"));
     }
 
+    // Ctrl+Z on the Clear button brings the cleared sets, the operator and
+    // the result back, once; in a field with typing of its own it is the
+    // field's undo first, and the calculator's once the field has none.
+    void ctrlZBringsBackAClearedSet() {
+        Fixture f;
+        QApplication::setActiveWindow(&f.main);
+        QVERIFY(QTest::qWaitForWindowActive(&f.main));
+        f.Do({"Display(0):1", "Display(1):30", "Command1", "Display(3):0", "Display(4):45",
+              "Command5", "Command6"});
+        QCOMPARE(f.Texts(), kEmpty);
+        QCOMPARE(QApplication::focusWidget(), f.Button("Command6"));
+        QTest::keyClick(f.Button("Command6"), Qt::Key_Z, Qt::ControlModifier);
+        const QStringList back = Texts({"1", "30", "", "0", "45", "", "2", "15", "0", ""});
+        QCOMPARE(f.Texts(), back);
+        QCOMPARE(f.Sign(), QStringLiteral("+"));
+        QVERIFY(f.Shown(f.Display(3)) && f.Display(9)->isHidden());
+        QTest::keyClick(f.Button("Command6"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.Texts(), back);
+
+        f.Do({"Command6"});
+        Click(f.Display(1));
+        QTest::keyClicks(f.Display(1), QStringLiteral("9"));
+        QTest::keyClick(f.Display(1), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.Texts(), kEmpty);
+        QTest::keyClick(f.Display(1), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.Texts(), back);
+    }
+
     void signIsSpokenByTheScreenReader() {
         Fixture f;
         QCOMPARE(f.Label("Label2")->accessibleName(), QStringLiteral("Operator: none"));

@@ -68,6 +68,11 @@ const ResultCase kResults[] = {
     {"a_second_equals_gives_the_same_result",
      {"Display(0):1", "Command1", "Display(3):1", "Command5", "Command5"},
      {"1", "", "", "1", "", "", "2", "0", "0", ""}},
+    // Ctrl+Z on the Clear button brings back what it emptied, once.
+    {"ctrl_z_brings_back_a_cleared_set",
+     {"Display(0):1", "Display(1):30", "Command1", "Display(3):0", "Display(4):45", "Command5",
+      "Command6", "Ctrl+Z", "Ctrl+Z"},
+     {"1", "30", "", "0", "45", "", "2", "15", "0", ""}},
     {"pass_value_moves_the_result_up",
      {"Display(0):1", "Command4", "Display(9):7", "Command5", "Command7"},
      {"0", "8", "34.28571", "", "", "", "", "", "", ""}},
@@ -207,6 +212,21 @@ TEST_F(Calculator, EnterInAFieldCalculatesAndOnAButtonPressesIt) {
     SetFocus(C("Display(1)"));
     Pump();
     EXPECT_EQ(Style(C("Command5")) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
+}
+
+// Ctrl+Z in a field that holds typing of its own is the field's undo, once;
+// then the field has nothing of its own left and the key is the
+// calculator's, as in a field the program emptied.
+TEST_F(Calculator, CtrlZInAFieldIsItsOwnUndoFirst) {
+    Do(main, {"Display(0):4", "Command6"});
+    SetFocus(C("Display(1)"));
+    Pump();
+    SendMessageW(C("Display(1)"), WM_CHAR, L'9', 1);
+    Do(main, {"Ctrl+Z"});
+    EXPECT_EQ(Displays(), kEmpty);
+    Do(main, {"Ctrl+Z"});
+    EXPECT_EQ(Text(C("Display(0)")), "4");
+    EXPECT_EQ(Text(C("Display(1)")), "");
 }
 
 // The user's own decimal symbol, as set in the regional settings: ",".

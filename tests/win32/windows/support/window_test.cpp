@@ -37,6 +37,10 @@ void Do(HWND window, const std::vector<std::string>& steps) {
         const std::size_t colon = step.find(':');
         if (colon != std::string::npos && colon > 0) {
             Type(Find(window, step.substr(0, colon)), step.substr(colon + 1));
+        } else if (step == "Ctrl+Z") {
+            // Where the focus is, as the user presses it.
+            const HWND focus = GetFocus();
+            Press(focus && IsChild(window, focus) ? focus : window, 'Z', false, true);
         } else {
             Click(Find(window, step));
         }

@@ -45,7 +45,8 @@ class WindowTest : public ::testing::Test {
 namespace tempovex::testing {
 
 // Steps a user takes in a window, in order: "Display(0):1" types 1 into
-// Display(0); any other step clicks the control of that name.
+// Display(0); "Ctrl+Z" presses the key where the focus is; any other step
+// clicks the control of that name.
 void Do(HWND window, const std::vector<std::string>& steps);
 // The texts of the named controls.
 std::vector<std::string> Texts(HWND window, const std::vector<std::string>& names);

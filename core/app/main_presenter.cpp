@@ -64,7 +64,8 @@ void MainPresenter::Click(std::string_view control) {
 }
 
 bool MainPresenter::Paste(std::string_view control, std::string_view text) {
-    return calculator_.Paste(control, text) || creator_.Paste(control, text);
+    return calculator_.Paste(control, text) || converter_.Paste(control, text) ||
+           creator_.Paste(control, text);
 }
 
 void MainPresenter::mnuExitItemClick() {

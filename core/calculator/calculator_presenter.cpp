@@ -10,6 +10,7 @@
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
 #include "core/common/texts.h"
+#include "core/duration/field_paste.h"
 
 namespace tempovex {
 
@@ -51,9 +52,10 @@ bool CalculatorPresenter::Paste(std::string_view control, std::string_view text)
         const std::array<std::string_view, 3> set = {kDisplay[first], kDisplay[first + 1],
                                                      kDisplay[first + 2]};
         for (std::string_view field : set) {
-            if (control == field) return PasteIntoSet(set, text);
+            if (control == field) return PasteIntoSet(set, control, text);
         }
     }
+    if (control == kConstant) return PasteOneNumber(view(), control, text, FieldReads::Number);
     return false;
 }
 

@@ -24,7 +24,8 @@ class CalculatorPresenter : public ToolPresenter {
     void Click(std::string_view control) override;
     // A duration pasted into a field of the first or the second set fills
     // that set's hours, minutes and seconds as if typed; a plain number
-    // pastes as usual; anything else is refused with its box.
+    // goes into its field, and into the constant, whole or with a beep not
+    // at all; anything else is refused with its box.
     bool Paste(std::string_view control, std::string_view text) override;
 
     // Empties every field and the sign and brings back the second set.

@@ -49,6 +49,8 @@ class View {
     // What a screen reader calls the control.
     virtual void SetSpokenName(std::string_view control, std::string_view name) = 0;
     virtual void SetMaxLength(std::string_view control, int length) = 0;
+    // The most characters a field holds now (kNoLimit: no limit).
+    virtual int MaxLength(std::string_view control) const = 0;
     // Moves and resizes a control; twips, as in the form.
     virtual void SetPlace(std::string_view control, Place place) = 0;
     virtual void SetColour(std::string_view control, Colour colour) = 0;

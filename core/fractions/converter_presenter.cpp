@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/duration/field_paste.h"
 #include "core/fractions/converter_form.h"
 #include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
@@ -15,6 +16,11 @@ void ConverterPresenter::Click(std::string_view control) {
     if (control == kClearConverter) Command8Click();
     if (control == kCopyConverterResult) CopyResultClick();
     if (control == kConverterInHours || control == kConverterInMinutes) UnitClick();
+}
+
+bool ConverterPresenter::Paste(std::string_view control, std::string_view text) {
+    if (control != kConverterValue) return false;
+    return PasteOneNumber(view(), control, text, FieldReads::Number);
 }
 
 ConverterUnit ConverterPresenter::ChosenUnit() {

@@ -82,6 +82,11 @@ void QtView::SetMaxLength(std::string_view control, int length) {
     if (auto* field = qobject_cast<QLineEdit*>(Widget(control))) field->setMaxLength(length);
 }
 
+int QtView::MaxLength(std::string_view control) const {
+    const auto* field = qobject_cast<const QLineEdit*>(Widget(control));
+    return field ? field->maxLength() : kNoLimit;
+}
+
 void QtView::SetPlace(std::string_view control, Place place) {
     QWidget* widget = Widget(control);
     const QRect rect = TwipsRect(place);

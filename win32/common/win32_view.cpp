@@ -151,6 +151,12 @@ void Win32View::SetMaxLength(std::string_view control, int length) {
     }
 }
 
+int Win32View::MaxLength(std::string_view control) const {
+    const BuiltControl& b = built_.Find(control);
+    if (!b.window || b.spec->kind != ControlKind::Field) return kNoLimit;
+    return static_cast<int>(SendMessageW(b.window, EM_GETLIMITTEXT, 0, 0));
+}
+
 void Win32View::SetPlace(std::string_view control, Place place) {
     BuiltControl& b = built_.Find(control);
     b.place = place;

@@ -1,6 +1,7 @@
 #include "core/calculator/calculator_presenter.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -10,6 +11,7 @@
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
 #include "core/common/texts.h"
+#include "core/duration/duration_forms.h"
 #include "core/duration/field_paste.h"
 
 namespace tempovex {
@@ -179,6 +181,16 @@ void CalculatorPresenter::ClearValues() {
 
 void CalculatorPresenter::FocusFirstField() {
     view().SetFocus(kDisplay[0]);
+}
+
+void CalculatorPresenter::UseDuration(double seconds) {
+    const std::array<std::string_view, 3> set = {kDisplay[0], kDisplay[1], kDisplay[2]};
+    if (const std::optional<std::string> clock = ClockText(seconds, view().DecimalSeparator())) {
+        PasteIntoSet(set, set[0], *clock);
+    } else {
+        // No clock text: 100,000 hours or more, far beyond the set.
+        ShowRefusal({std::string(Text(TextId::ExcessHours)), false});
+    }
 }
 
 }  // namespace tempovex

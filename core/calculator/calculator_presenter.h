@@ -32,6 +32,9 @@ class CalculatorPresenter : public ToolPresenter {
     void ClearValues();
     // Puts the keyboard focus into the first field.
     void FocusFirstField();
+    // A duration in seconds into the first set, as a paste of its clock
+    // text fills it; refused with its box where the set cannot hold it.
+    void UseDuration(double seconds);
 
     void Command1Click();  // "+"
     void Command2Click();  // "-"

@@ -135,6 +135,7 @@ namespace tempovex {
     X(TapeClearSpoken, "Clear the Tape")                                                        \
     X(TapeUndo, "&Undo")                                                                        \
     X(TapeUndoSpoken, "Bring back the entries last deleted or cleared")                         \
+    X(TapeUseInCalculator, "Use In Calculator")                                                 \
     /* The words for durations: {0} a number. */                                                \
     X(OneHour, "{0} hour")                                                                      \
     X(Hours, "{0} hours")                                                                       \

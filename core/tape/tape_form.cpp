@@ -32,12 +32,17 @@ constexpr Control Figures(std::string_view name, UiText caption, int top, UiText
             .anchor = Anchor::BottomStretch};
 }
 
+constexpr std::array kListMenu = {
+    ContextEntry{.name = kTapeUse, .caption = TextId::TapeUseInCalculator}};
+
 constexpr std::array kControls = {
     Control{.name = kTapeList,
             .kind = ControlKind::ListBox,
             .place = {120, 120, 9360, 3480},
             .font = kPlain,
             .spoken = TextId::TapeListSpoken,
+            .contextMenu = kListMenu,
+            .activate = kTapeUse,
             .tab = 0,
             .anchor = Anchor::Fill},
     // As an empty Tape shows them; the presenter writes them as entries come.

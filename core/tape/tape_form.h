@@ -21,6 +21,9 @@ inline constexpr std::string_view kTapeDelete = "TapeDelete";
 inline constexpr std::string_view kTapeClear = "TapeClear";
 inline constexpr std::string_view kTapeSelectAll = "TapeSelectAll";
 inline constexpr std::string_view kTapeUndo = "TapeUndo";
+// The list's context entry, and its double click and Enter: the selected
+// row's result into the calculator.
+inline constexpr std::string_view kTapeUse = "TapeUseInCalculator";
 
 const Form& TapeForm();
 

@@ -38,6 +38,10 @@ class TapePresenter : public Presenter, private TapeListener {
     // Brings back what the last Delete or Clear removed.
     void TapeUndoClick();
     void TapeSelectAllClick();
+    // The one selected entry's result into the calculator's first set, as
+    // a paste of it would fill it; a beep with no row or several selected,
+    // or with no calculator to take it.
+    void TapeUseClick();
 
   private:
     void TapeChanged() override;

@@ -514,11 +514,11 @@ PasteOutcome ReadPaste(std::string_view text, std::string_view decimalSeparator,
     }
 }
 
-NumberPasteOutcome ReadNumberPaste(std::string_view text, FieldReads reads, std::size_t maxLength,
+NumberPasteOutcome ReadNumberPaste(std::string_view text, FieldReads reads, std::size_t room,
                                    std::string_view decimalSeparator) {
     if (Trimmed(text).empty()) return PasteAsTyped{};
     std::string plain = WithPlainCharacters(Trimmed(text));
-    if (CharacterCount(plain) > maxLength || !ReadsAs(plain, reads, decimalSeparator)) {
+    if (CharacterCount(plain) > room || !ReadsAs(plain, reads, decimalSeparator)) {
         return PasteRefused{};
     }
     return plain;

@@ -111,19 +111,19 @@ PasteOutcome ReadPaste(std::string_view text, std::string_view decimalSeparator 
 enum class FieldReads { Number, Digits, Time };
 
 // What a paste into a field that holds one number comes to: the field's
-// usual paste for a text of nothing but blanks; the text the field then
-// holds in place of what it held (the paste without the blanks and line
-// breaks around it, full-width digits, colons and full stops as their plain
-// forms); or a refusal with a beep, after which nothing changes, when the
-// field would not hold it whole (more than maxLength characters) or it is
-// not what the field reads. No paste is cut to a field's length, which
-// would leave another number than the one pasted.
+// usual paste for a text of nothing but blanks; the text that goes in where
+// the caret is (the paste without the blanks and line breaks around it,
+// full-width digits, colons and full stops as their plain forms); or a
+// refusal with a beep, after which nothing changes, when the field has no
+// room for all of it (room characters) or it is not what the field reads.
+// No paste is cut to a field's length, which would leave another number
+// than the one pasted.
 struct PasteRefused {
     friend bool operator==(const PasteRefused&, const PasteRefused&) = default;
 };
 using NumberPasteOutcome = std::variant<PasteAsTyped, std::string, PasteRefused>;
 
-NumberPasteOutcome ReadNumberPaste(std::string_view text, FieldReads reads, std::size_t maxLength,
+NumberPasteOutcome ReadNumberPaste(std::string_view text, FieldReads reads, std::size_t room,
                                    std::string_view decimalSeparator = ".");
 
 // The refusal's message for a pasted text: the prefix and the text without

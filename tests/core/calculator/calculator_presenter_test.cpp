@@ -422,6 +422,8 @@ TEST(CalculatorPresenter, PastingADurationFillsTheWholeSet) {
             f.view.Type("Display(" + std::to_string(i) + ")",
                         before[static_cast<std::size_t>(i % 3)]);
         }
+        // The field's digit selected, so that a plain number goes in its place.
+        f.view.SetSelection(c.field, {0, 1});
         EXPECT_EQ(f.presenter.Paste(c.field, c.text), c.taken);
         EXPECT_EQ((std::vector{f.view.Text("Display(0)"), f.view.Text("Display(1)"),
                                f.view.Text("Display(2)")}),
@@ -452,10 +454,43 @@ TEST(CalculatorPresenter, PastingIntoTheConstantTakesOneNumberWhole) {
         SCOPED_TRACE(c.text);
         Fixture f;
         f.Do({"Command3", "Display(9)=4"});
+        f.view.SetSelection("Display(9)", {0, 1});
         EXPECT_TRUE(f.presenter.Paste("Display(9)", c.text));
         EXPECT_EQ(f.view.Text("Display(9)"), c.after);
         EXPECT_EQ(f.view.Beeps(), c.beeps);
         EXPECT_EQ(f.view.TakeBoxes(), std::vector<RecordedBox>{});
+    }
+}
+
+// A plain number goes in where the caret is, in place of the selection,
+// with the caret after it, only where the field has room for all of it.
+TEST(CalculatorPresenter, APastedNumberGoesInAtTheCaretOrNotAtAll) {
+    struct CaretCase {
+        const char* held;
+        TextRange selection;
+        const char* text;
+        const char* after;
+        std::size_t caret;
+        int beeps;
+    };
+    const CaretCase cases[] = {
+        {"1", {1, 1}, "5", "15", 2, 0},    {"12", {0, 0}, "3", "312", 1, 0},
+        {"12", {1, 1}, "3", "132", 2, 0},  {"123", {1, 2}, "4", "143", 2, 0},
+        {"123", {3, 3}, "4", "123", 0, 1}, {"12", {0, 2}, "123", "123", 3, 0},
+        {"12", {1, 1}, "12", "12", 0, 1},
+    };
+    for (const CaretCase& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " " + c.text);
+        Fixture f;
+        // The first hours field holds three characters.
+        f.view.Type("Display(0)", c.held);
+        f.view.SetSelection("Display(0)", c.selection);
+        EXPECT_TRUE(f.presenter.Paste("Display(0)", c.text));
+        EXPECT_EQ(f.view.Text("Display(0)"), c.after);
+        if (!c.beeps) {
+            EXPECT_EQ(f.view.Selection("Display(0)"), (TextRange{c.caret, c.caret}));
+        }
+        EXPECT_EQ(f.view.Beeps(), c.beeps);
     }
 }
 

@@ -449,6 +449,7 @@ TEST(DatePresenter, PastesAYearWholeOrNotAtAll) {
         SCOPED_TRACE(c.text);
         DateWindow w;
         w.view.Type("Year", "1999");
+        w.view.SetSelection("Year", {0, 4});
         EXPECT_TRUE(w.presenter.Paste("Year", c.text));
         EXPECT_EQ(w.view.Text("Year"), c.after);
         EXPECT_EQ(w.view.Beeps(), c.beeps);

@@ -364,6 +364,7 @@ TEST(CreatorPresenter, PastingADurationFillsTheWholeSet) {
         view.Type("Text5", before[0]);
         view.Type("Text6", before[1]);
         view.Type("Text7", before[2]);
+        if (c.field != std::string_view("Text1")) view.SetSelection(c.field, {0, 1});
         EXPECT_EQ(presenter.Paste(c.field, c.text), c.taken);
         EXPECT_EQ((std::vector{view.Text("Text5"), view.Text("Text6"), view.Text("Text7")}), c.set);
         std::vector<RecordedBox> boxes;

@@ -240,6 +240,7 @@ TEST(StdMilPresenter, PastesATimeWholeOrNotAtAll) {
         SCOPED_TRACE(std::string(c.field) + " " + c.text);
         Fixture f;
         f.view.Type(c.field, "1");
+        f.view.SetSelection(c.field, {0, 1});
         EXPECT_TRUE(f.presenter.Paste(c.field, c.text));
         EXPECT_EQ(f.view.Text(c.field), c.after);
         EXPECT_EQ(f.view.Beeps(), c.beeps);

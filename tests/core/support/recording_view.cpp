@@ -94,6 +94,7 @@ std::vector<RecordedBox> RecordingView::TakeBoxes() {
 void RecordingView::Type(std::string_view control, std::string_view text) {
     ControlState& s = State(control);
     s.text = CutToCharacters(text, s.maxLength);
+    s.selection.reset();
 }
 
 void RecordingView::Choose(std::string_view control, int entry) {
@@ -116,7 +117,20 @@ std::string RecordingView::Text(std::string_view control) const {
 void RecordingView::SetText(std::string_view control, std::string_view text) {
     ControlState& s = State(control);
     s.text = s.kind == ControlKind::Field ? CutToCharacters(text, s.maxLength) : std::string(text);
+    s.selection.reset();
     Note("SetText " + std::string(control) + " " + s.text);
+}
+
+TextRange RecordingView::Selection(std::string_view control) const {
+    const ControlState& s = State(control);
+    if (s.selection) return *s.selection;
+    std::size_t count = 0;
+    for (char c : s.text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return {count, count};
+}
+
+void RecordingView::SetSelection(std::string_view control, TextRange range) {
+    State(control).selection = range;
 }
 
 bool RecordingView::Visible(std::string_view control) const {

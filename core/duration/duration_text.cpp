@@ -18,7 +18,6 @@ namespace {
 // eighth decimal of the seconds is a true tie.
 
 constexpr std::uint64_t kSecondsLimit = static_cast<std::uint64_t>(kDurationHoursLimit) * 3600;
-constexpr std::uint64_t kTenMillion = 10000000;
 // Whole parts of 10^13 and more are refused at once: far beyond the limit,
 // and small enough that the sums below never leave 64 bits.
 constexpr std::size_t kMostWholeDigits = 13;

@@ -542,7 +542,9 @@ TEST(TapePresenter, UsesTheSelectedResultInTheCalculator) {
         EXPECT_EQ(mainView.TakeBoxes(), boxes);
         EXPECT_EQ(tapeView.Beeps(), c.beeps);
         EXPECT_EQ(desktop.raised, c.beeps == 0 ? 1 : 0);
-        if (c.beeps == 0) EXPECT_EQ(mainView.Focused(), "Display(0)");
+        if (c.beeps == 0) {
+            EXPECT_EQ(mainView.Focused(), "Display(0)");
+        }
     }
 }
 

@@ -100,10 +100,13 @@ TextRange QtView::Selection(std::string_view control) const {
 void QtView::SetSelection(std::string_view control, TextRange range) {
     auto* field = qobject_cast<QLineEdit*>(Widget(control));
     if (!field) return;
-    const QList<uint> characters = field->text().toUcs4();
-    const auto units = [&characters](std::size_t count) {
-        const auto kept = static_cast<qsizetype>(std::min(count, std::size_t(characters.size())));
-        return static_cast<int>(QString::fromUcs4(characters.constData(), kept).size());
+    const QString text = field->text();
+    const auto units = [&text](std::size_t characters) {
+        qsizetype i = 0;
+        for (std::size_t count = 0; i < text.size() && count < characters; ++count) {
+            i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        }
+        return static_cast<int>(i);
     };
     const int from = units(range.from);
     const int to = units(range.to);

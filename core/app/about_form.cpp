@@ -81,6 +81,8 @@ constexpr std::array kControls = {
             .tab = 1},
 };
 
+constexpr std::array kKeys = {kHelpAskedKey};
+
 // Enter presses OK unless the focus is on System Info; Esc presses OK
 // wherever the focus is.
 constexpr Form kForm{
@@ -94,6 +96,7 @@ constexpr Form kForm{
     .defaultButton = kAboutOk,
     .cancelButton = kAboutOk,
     .firstFocus = kAboutOk,
+    .keys = kKeys,
     .remembersPlace = true,
 };
 

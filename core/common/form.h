@@ -218,6 +218,10 @@ inline constexpr KeyBinding kUndoEmptyingKey{
 
 // The key that asks for help in a window with a Help menu.
 inline constexpr std::string_view kHelpKey = "F1";
+// The same key in a window without one: the window set opens the manual at
+// the window's own part (MakePresenter answers it for every window).
+inline constexpr std::string_view kHelpAsked = "HelpAsked";
+inline constexpr KeyBinding kHelpAskedKey{.keys = kHelpKey, .control = kHelpAsked};
 
 struct Menu {
     std::string_view name{};  // "mnuFile"

@@ -37,6 +37,8 @@ constexpr std::array kControls = {
     Fact("Label3", TextId::InformationFact3, {240, 3480, 4455, 1095}),
 };
 
+constexpr std::array kKeys = {kHelpAskedKey};
+
 constexpr Form kForm{
     .name = "Information",
     .caption = TextId::InformationCaption,
@@ -47,6 +49,7 @@ constexpr Form kForm{
     .clientHeight = 4950,
     .controls = kControls,
     .escapeCloses = true,
+    .keys = kKeys,
     .remembersPlace = true,
 };
 

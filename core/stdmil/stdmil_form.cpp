@@ -139,7 +139,7 @@ constexpr std::array kControls = {
             .readOnly = true},
 };
 
-constexpr std::array kKeys = {kUndoEmptyingKey};
+constexpr std::array kKeys = {kUndoEmptyingKey, kHelpAskedKey};
 
 // No default button: Enter in a field converts its own side's time, and
 // elsewhere nothing.

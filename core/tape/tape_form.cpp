@@ -95,6 +95,7 @@ constexpr std::array kKeys = {
     KeyBinding{.keys = "Enter", .control = kTapeExpressionEnter, .focus = kTapeExpression},
     KeyBinding{.keys = "Up", .control = kTapeExpressionUp, .focus = kTapeExpression},
     KeyBinding{.keys = "Down", .control = kTapeExpressionDown, .focus = kTapeExpression},
+    kHelpAskedKey,
 };
 
 constexpr Form kForm{

@@ -123,6 +123,36 @@ TEST(HelpWindow, OpensAtThePartOfTheWindowAskingAndTurnsThereWhenAskedAgain) {
     EXPECT_EQ(d.built.size(), 3u);
 }
 
+// The windows with no Help menu take F1 too, and the manual opens at their
+// own part.
+TEST(HelpWindow, F1InAWindowWithoutAHelpMenuOpensItsOwnPart) {
+    struct Case {
+        WindowId window;
+        const char* first;
+    };
+    const Case cases[] = {
+        {WindowId::Information, "Information"},
+        {WindowId::StdMil, "Standard\\Military Time Converter"},
+        {WindowId::Tape, "Tape"},
+        {WindowId::About, "About"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        HelpDesktop d;
+        const Form& form = FormOf(c.window);
+        const KeyBinding* f1 = BindingOf(form, "F1");
+        ASSERT_NE(f1, nullptr);
+        testing::RecordingView view{form};
+        const std::unique_ptr<Presenter> presenter =
+            MakePresenter(c.window, view, d.windows, d.system, d.tape, d.settings);
+        presenter->Load();
+        presenter->Click(f1->control);
+        EXPECT_EQ(d.built, std::vector<WindowId>{WindowId::Help});
+        EXPECT_TRUE(StartsWith(d.HelpText(), std::string(c.first) + "\n\n")) << d.HelpText();
+        EXPECT_TRUE(view.TakeBoxes().empty());
+    }
+}
+
 TEST(HelpManual, StartsWithTheWindowsOwnPartAndHoldsEveryPartOnce) {
     struct Case {
         WindowId window;

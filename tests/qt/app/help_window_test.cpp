@@ -69,6 +69,34 @@ class HelpWindowTest : public QObject {
         QCOMPARE(boxes.Count(), 0);
     }
 
+    // The windows with no Help menu: F1 wherever the focus is in them.
+    void f1InAWindowWithoutAHelpMenuOpensItsOwnPart_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Information")
+            << static_cast<int>(WindowId::Information) << QStringLiteral("Information");
+        QTest::newRow("StdMil") << static_cast<int>(WindowId::StdMil)
+                                << QStringLiteral("Standard\\Military Time Converter");
+        QTest::newRow("Tape") << static_cast<int>(WindowId::Tape) << QStringLiteral("Tape");
+        QTest::newRow("About") << static_cast<int>(WindowId::About) << QStringLiteral("About");
+    }
+    void f1InAWindowWithoutAHelpMenuOpensItsOwnPart() {
+        QFETCH(int, window);
+        QFETCH(QString, first);
+        BoxCloser boxes;
+        ProgramWindows windows;
+        windows.Open(WindowId::Main);
+        FormWindow& asking = windows.Open(static_cast<WindowId>(window));
+        asking.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&asking));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &asking, Qt::Key_F1);
+        QPointer<FormWindow> help = windows.Window(WindowId::Help);
+        QVERIFY(help);
+        QVERIFY(HelpText(help)->toPlainText().startsWith(first + QStringLiteral("\n\n")));
+        QCOMPARE(boxes.Count(), 0);
+    }
+
     void aScreenReaderNamesTheTextAndReadsIt() {
         ProgramWindows windows;
         windows.Open(WindowId::Main);

@@ -1,5 +1,6 @@
 // The Help window: F1 in Main opens it at the calculator's part, Contents in
-// the Date Analysis window turns it to that window's; its text scrolls.
+// the Date Analysis window turns it to that window's, F1 in the windows
+// without a Help menu to theirs; its text scrolls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +52,32 @@ TEST_F(HelpWindow, ContentsInTheDateWindowTurnsItToThatWindowsPart) {
     EXPECT_EQ(FindWindowNamed("Help"), help);
     EXPECT_TRUE(StartsWith(HelpText(), "Date Analysis\n\n"));
     EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The windows with no Help menu take F1 too, from their first focus.
+TEST_F(HelpWindow, F1InAWindowWithoutAHelpMenuOpensItsOwnPart) {
+    struct Case {
+        WindowId window;
+        const char* first;
+    };
+    const Case cases[] = {
+        {WindowId::Information, "Information\n\n"},
+        {WindowId::StdMil, "Standard\\Military Time Converter\n\n"},
+        {WindowId::Tape, "Tape\n\n"},
+        {WindowId::About, "About\n\n"},
+    };
+    Open(WindowId::Main);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        HWND asking = Open(c.window);
+        SetForegroundWindow(asking);
+        Pump();
+        Press(GetFocus() ? GetFocus() : asking, VK_F1);
+        Pump();
+        ASSERT_TRUE(FindWindowNamed("Help"));
+        EXPECT_TRUE(StartsWith(HelpText(), c.first)) << HelpText();
+        EXPECT_TRUE(TakeBoxes().empty());
+    }
 }
 
 }  // namespace

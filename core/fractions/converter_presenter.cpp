@@ -88,25 +88,9 @@ void ConverterPresenter::Command8Click() {
 }
 
 void ConverterPresenter::KeepStep(ConverterUnit unit) {
-    View& v = view();
-    Emptied step{.fields = {}, .unit = unit, .resultUnit = resultUnit_, .result = KeptResult()};
-    bool loses = false;
-    for (std::size_t k = 0; k < kFields.size(); ++k) {
-        step.fields[k] = v.Text(kFields[k]);
-        loses = loses || !step.fields[k].empty();
+    if (auto step = TakeStep(view(), kFields, unit, resultUnit_, KeptResult(), resultInputs_)) {
+        emptied_ = std::move(step);
     }
-    if (!loses) return;
-    // A result comes back only beside the inputs it was made of, in its
-    // unit; one that stood beside inputs changed since does not.
-    bool belongs = resultUnit_ != ConverterUnit::None && unit == resultUnit_;
-    for (std::size_t k = 0; k < resultInputs_.size(); ++k)
-        belongs = belongs && step.fields[k] == resultInputs_[k];
-    if (!belongs) {
-        for (std::size_t k = resultInputs_.size(); k < kFields.size(); ++k) step.fields[k].clear();
-        step.resultUnit = ConverterUnit::None;
-        step.result.reset();
-    }
-    emptied_ = std::move(step);
 }
 
 void ConverterPresenter::UndoKey() {
@@ -115,7 +99,7 @@ void ConverterPresenter::UndoKey() {
 
 void ConverterPresenter::UndoClick() {
     if (!emptied_) return;
-    const Emptied step = *std::exchange(emptied_, std::nullopt);
+    const FractionStep<ConverterUnit> step = *std::exchange(emptied_, std::nullopt);
     View& v = view();
     for (std::size_t k = 0; k < kFields.size(); ++k) v.SetText(kFields[k], step.fields[k]);
     // The unit the value was typed in comes back with it; where none was

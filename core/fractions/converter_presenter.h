@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/fractions/fraction_rules.h"
+#include "core/fractions/fraction_step.h"
 #include "core/tape/tape_book.h"
 #include "core/tape/tool_presenter.h"
 
@@ -47,18 +48,11 @@ class ConverterPresenter : public ToolPresenter {
     // no result.
     ConverterUnit resultUnit_ = ConverterUnit::None;
 
-    // What an emptying took: the tool as it was just before.
-    struct Emptied {
-        std::array<std::string, 4> fields;  // the value, then the result
-        ConverterUnit unit = ConverterUnit::None;
-        ConverterUnit resultUnit = ConverterUnit::None;
-        std::optional<double> result;
-    };
     // Keeps the tool as it is for Ctrl+Z, the unit as given, unless there
     // is nothing in the fields to lose.
     void KeepStep(ConverterUnit unit);
     // One step: the next emptying replaces it, Ctrl+Z uses it up.
-    std::optional<Emptied> emptied_;
+    std::optional<FractionStep<ConverterUnit>> emptied_;
     // The inputs the result in view was made of.
     std::array<std::string, 1> resultInputs_;
 };

@@ -111,25 +111,9 @@ void CreatorPresenter::Command12Click() {
 }
 
 void CreatorPresenter::KeepStep(CreatorUnit unit) {
-    View& v = view();
-    Emptied step{.fields = {}, .unit = unit, .resultUnit = resultUnit_, .result = KeptResult()};
-    bool loses = false;
-    for (std::size_t k = 0; k < kFields.size(); ++k) {
-        step.fields[k] = v.Text(kFields[k]);
-        loses = loses || !step.fields[k].empty();
+    if (auto step = TakeStep(view(), kFields, unit, resultUnit_, KeptResult(), resultInputs_)) {
+        emptied_ = std::move(step);
     }
-    if (!loses) return;
-    // A result comes back only beside the inputs it was made of, in its
-    // unit; one that stood beside inputs changed since does not.
-    bool belongs = resultUnit_ != CreatorUnit::None && unit == resultUnit_;
-    for (std::size_t k = 0; k < resultInputs_.size(); ++k)
-        belongs = belongs && step.fields[k] == resultInputs_[k];
-    if (!belongs) {
-        for (std::size_t k = resultInputs_.size(); k < kFields.size(); ++k) step.fields[k].clear();
-        step.resultUnit = CreatorUnit::None;
-        step.result.reset();
-    }
-    emptied_ = std::move(step);
 }
 
 void CreatorPresenter::UndoKey() {
@@ -138,7 +122,7 @@ void CreatorPresenter::UndoKey() {
 
 void CreatorPresenter::UndoClick() {
     if (!emptied_) return;
-    const Emptied step = *std::exchange(emptied_, std::nullopt);
+    const FractionStep<CreatorUnit> step = *std::exchange(emptied_, std::nullopt);
     View& v = view();
     for (std::size_t k = 0; k < kFields.size(); ++k) v.SetText(kFields[k], step.fields[k]);
     // The unit comes back with the fields; where none was chosen then, a

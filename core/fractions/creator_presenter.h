@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/fractions/fraction_rules.h"
+#include "core/fractions/fraction_step.h"
 #include "core/tape/tape_book.h"
 #include "core/tape/tool_presenter.h"
 
@@ -52,18 +53,11 @@ class CreatorPresenter : public ToolPresenter {
     // The unit the result in Text8 was made in; None while there is none.
     CreatorUnit resultUnit_ = CreatorUnit::None;
 
-    // What an emptying took: the tool as it was just before.
-    struct Emptied {
-        std::array<std::string, 4> fields;  // hours, minutes, seconds, result
-        CreatorUnit unit = CreatorUnit::None;
-        CreatorUnit resultUnit = CreatorUnit::None;
-        std::optional<double> result;
-    };
     // Keeps the tool as it is for Ctrl+Z, the unit as given, unless there
     // is nothing in the fields to lose.
     void KeepStep(CreatorUnit unit);
     // One step: the next emptying replaces it, Ctrl+Z uses it up.
-    std::optional<Emptied> emptied_;
+    std::optional<FractionStep<CreatorUnit>> emptied_;
     // The inputs the result in view was made of.
     std::array<std::string, 3> resultInputs_;
 };

@@ -9,6 +9,7 @@
 namespace tempovex {
 
 void AboutPresenter::Click(std::string_view control) {
+    if (AskedForHelp(control)) return;
     if (control == kAboutOk) cmdOKClick();
     if (control == kAboutSysInfo) cmdSysInfoClick();
     if (control == kAboutMailLink) Label3Click();

@@ -1,8 +1,6 @@
 #include "core/app/windows.h"
 
 #include <memory>
-#include <string_view>
-#include <utility>
 
 #include "core/app/about_form.h"
 #include "core/app/about_presenter.h"
@@ -23,33 +21,12 @@ namespace tempovex {
 
 namespace {
 
-// A window with no Help menu of its own answers F1 (kHelpAsked) here: the
-// manual opens at the window's own part. Everything else is its own
-// presenter's.
-class HelpKeyPresenter final : public Presenter {
-  public:
-    HelpKeyPresenter(View& view, WindowSet& windows, WindowId id, std::unique_ptr<Presenter> own)
-        : Presenter(view), windows_(windows), id_(id), own_(std::move(own)) {}
-
-    void Load() override { own_->Load(); }
-    void Click(std::string_view control) override {
-        if (control == kHelpAsked) return windows_.OpenHelp(id_);
-        own_->Click(control);
-    }
-    void Change(std::string_view control) override { own_->Change(control); }
-    bool Paste(std::string_view control, std::string_view text) override {
-        return own_->Paste(control, text);
-    }
-
-  private:
-    WindowSet& windows_;
-    WindowId id_;
-    std::unique_ptr<Presenter> own_;
-};
-
-std::unique_ptr<Presenter> WithHelpKey(View& view, WindowSet& windows, WindowId id,
-                                       std::unique_ptr<Presenter> own) {
-    return std::make_unique<HelpKeyPresenter>(view, windows, id, std::move(own));
+// A window with no Help menu of its own answers F1 (kHelpAsked) by opening
+// the manual at its own part.
+std::unique_ptr<Presenter> WithHelpKey(WindowSet& windows, WindowId id,
+                                       std::unique_ptr<Presenter> presenter) {
+    presenter->OnHelpAsked([&windows, id] { windows.OpenHelp(id); });
+    return presenter;
 }
 
 }  // namespace
@@ -83,18 +60,18 @@ std::unique_ptr<Presenter> MakePresenter(WindowId id, View& view, WindowSet& win
         case WindowId::Date:
             return std::make_unique<DatePresenter>(view, windows);
         case WindowId::Information:
-            return WithHelpKey(view, windows, id, std::make_unique<InformationPresenter>(view));
+            return WithHelpKey(windows, id, std::make_unique<InformationPresenter>(view));
         case WindowId::About:
-            return WithHelpKey(view, windows, id, std::make_unique<AboutPresenter>(view, system));
+            return WithHelpKey(windows, id, std::make_unique<AboutPresenter>(view, system));
         case WindowId::Tape:
-            return WithHelpKey(view, windows, id, std::make_unique<TapePresenter>(view, tape));
+            return WithHelpKey(windows, id, std::make_unique<TapePresenter>(view, tape));
         case WindowId::Help:
             return std::make_unique<HelpPresenter>(view, windows, tape);
         case WindowId::StdMil:
         case WindowId::kCount:
             break;
     }
-    return WithHelpKey(view, windows, WindowId::StdMil, std::make_unique<StdMilPresenter>(view));
+    return WithHelpKey(windows, WindowId::StdMil, std::make_unique<StdMilPresenter>(view));
 }
 
 }  // namespace tempovex

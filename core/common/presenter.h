@@ -3,8 +3,11 @@
 // presenter reads and changes the window only through its View.
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
+#include "core/common/form.h"
 #include "core/common/refusal.h"
 #include "core/common/view.h"
 
@@ -27,8 +30,20 @@ class Presenter {
     // paste itself; false lets the field paste it as usual.
     virtual bool Paste(std::string_view /*control*/, std::string_view /*text*/) { return false; }
 
+    // F1 in a window with no Help menu of its own (kHelpAsked): how it
+    // opens the manual at the window's part, given when the window is made.
+    void OnHelpAsked(std::function<void()> ask) { helpAsked_ = std::move(ask); }
+
   protected:
     View& view() const { return view_; }
+
+    // True when control is F1's and the manual was asked for: Click starts
+    // with it in the windows that take F1 so.
+    bool AskedForHelp(std::string_view control) {
+        if (control != kHelpAsked || !helpAsked_) return false;
+        helpAsked_();
+        return true;
+    }
 
     // The warning box of a refusal ("Reminder" unless it says otherwise);
     // once it is closed, clear runs if the refusal asks for it, and the
@@ -50,6 +65,7 @@ class Presenter {
 
   private:
     View& view_;
+    std::function<void()> helpAsked_;
 };
 
 }  // namespace tempovex

@@ -1,4 +1,4 @@
-// The Information window only shows its facts: it has no handler.
+// The Information window only shows its facts: it has no handler but F1's.
 #pragma once
 
 #include <string_view>
@@ -11,7 +11,7 @@ class InformationPresenter : public Presenter {
   public:
     using Presenter::Presenter;
 
-    void Click(std::string_view) override {}
+    void Click(std::string_view control) override { AskedForHelp(control); }
 };
 
 }  // namespace tempovex

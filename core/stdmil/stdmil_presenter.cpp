@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 2> kMilitaryFrame = {kMilitaryTime, kStan
 }  // namespace
 
 void StdMilPresenter::Click(std::string_view control) {
+    if (AskedForHelp(control)) return;
     if (control == kToMilitary) Command1Click();
     if (control == kClearStandard) Command2Click();
     if (control == kToStandard) Command3Click();

@@ -137,6 +137,7 @@ void TapePresenter::Load() {
 }
 
 void TapePresenter::Click(std::string_view control) {
+    if (AskedForHelp(control)) return;
     if (control == kTapeCopy) TapeCopyClick();
     if (control == kTapeSave) TapeSaveClick();
     if (control == kTapeDelete) TapeDeleteClick();

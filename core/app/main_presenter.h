@@ -44,6 +44,9 @@ class MainPresenter : public Presenter, private TapeListener {
     void HFCItemClick();
     void mnuAboutItemClick();
     void TapeItemClick();
+    // Options > Language: keeps the choice, which the next start speaks,
+    // and says so; index as kLanguageItems.
+    void LanguageItemClick(std::size_t index);
 
     CalculatorPresenter& Calculator() { return calculator_; }
     ConverterPresenter& Converter() { return converter_; }
@@ -53,6 +56,7 @@ class MainPresenter : public Presenter, private TapeListener {
     void TapeChanged() override {}
     bool TellNotice(std::string_view notice) override;
     void HideFractionSection(bool hide);
+    void CheckLanguageItem(std::string_view setting);
 
     WindowSet& windows_;
     TapeBook& tape_;

@@ -7,9 +7,12 @@
 #include <objbase.h>
 // clang-format on
 
+#include "core/common/language_choice.h"
 #include "core/common/window_set.h"
 #include "win32/app/win32_desktop.h"
 #include "win32/common/message_loop.h"
+#include "win32/platform/registry_settings.h"
+#include "win32/platform/system_languages.h"
 #include "win32/platform/win32_system.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
@@ -20,6 +23,11 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
     InitCommonControlsEx(&controls);
+
+    // Before any text is made: the Tape's notices are written as it starts.
+    tempovex::SetCurrentLanguage(tempovex::LanguageOfRun(
+        tempovex::RegistrySettings().Read(tempovex::kLanguageSetting),
+        tempovex::SystemLanguages()));
 
     int code = 0;
     {

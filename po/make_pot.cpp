@@ -27,11 +27,20 @@ std::string Quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default: out += c;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
@@ -56,19 +65,32 @@ std::string PoString(std::string_view keyword, std::string_view text) {
 
 std::string KindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Label: return "label";
-        case ControlKind::Field: return "field";
-        case ControlKind::Button: return "button";
-        case ControlKind::Option: return "option button";
-        case ControlKind::CheckBox: return "check box";
-        case ControlKind::Frame: return "frame title";
-        case ControlKind::List: return "list";
-        case ControlKind::ScrollBar: return "scroll bar";
-        case ControlKind::Light: return "light";
-        case ControlKind::Line: return "line";
-        case ControlKind::Picture: return "picture";
-        case ControlKind::Link: return "link";
-        case ControlKind::ListBox: return "list of rows";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::Field:
+            return "field";
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::Option:
+            return "option button";
+        case ControlKind::CheckBox:
+            return "check box";
+        case ControlKind::Frame:
+            return "frame title";
+        case ControlKind::List:
+            return "list";
+        case ControlKind::ScrollBar:
+            return "scroll bar";
+        case ControlKind::Light:
+            return "light";
+        case ControlKind::Line:
+            return "line";
+        case ControlKind::Picture:
+            return "picture";
+        case ControlKind::Link:
+            return "link";
+        case ControlKind::ListBox:
+            return "list of rows";
     }
     return "control";
 }
@@ -91,8 +113,9 @@ std::map<std::size_t, std::vector<std::string>> Uses() {
         const std::string window(form.name);
         add(form.caption, window + ": the window's title bar");
         for (const Menu& menu : form.menus) {
-            add(menu.caption, window + ": a menu of the menu bar; the letter after & is its "
-                                       "access key, unlike the other menus' letters");
+            add(menu.caption, window +
+                                  ": a menu of the menu bar; the letter after & is its "
+                                  "access key, unlike the other menus' letters");
             for (const MenuEntry& entry : menu.entries) {
                 add(entry.caption, window + ": an entry of the menu \"" +
                                        std::string(Text(menu.caption.id, Language::English)) +
@@ -106,9 +129,10 @@ std::map<std::size_t, std::vector<std::string>> Uses() {
             }
         }
         ForEachControl(form, [&](const Control& c) {
-            const std::string control = window + ", " + KindName(c.kind) + " " + std::string(c.name);
+            const std::string control =
+                window + ", " + KindName(c.kind) + " " + std::string(c.name);
             std::string caption = control + ": its text in " + Room(c.place) + " at " +
-                                  std::to_string(c.font.points) .substr(0, 4) + " pt" +
+                                  std::to_string(c.font.points).substr(0, 4) + " pt" +
                                   (c.font.bold ? " bold" : "");
             if (c.kind == ControlKind::Button) {
                 caption += ", frame included";

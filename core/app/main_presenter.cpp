@@ -113,8 +113,7 @@ void MainPresenter::LanguageItemClick(std::size_t index) {
     // The windows keep the language they were built in: every text of an
     // open window, a box or a row the Tape already wrote would have to be
     // told again, so the choice waits for the next start.
-    view().ShowBox(BoxIcon::None, Text(TextId::LanguageTitle),
-                   Text(TextId::LanguageNextStart));
+    view().ShowBox(BoxIcon::None, Text(TextId::LanguageTitle), Text(TextId::LanguageNextStart));
 }
 
 void MainPresenter::CheckLanguageItem(std::string_view setting) {

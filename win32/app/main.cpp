@@ -25,9 +25,9 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     InitCommonControlsEx(&controls);
 
     // Before any text is made: the Tape's notices are written as it starts.
-    tempovex::SetCurrentLanguage(tempovex::LanguageOfRun(
-        tempovex::RegistrySettings().Read(tempovex::kLanguageSetting),
-        tempovex::SystemLanguages()));
+    tempovex::SetCurrentLanguage(
+        tempovex::LanguageOfRun(tempovex::RegistrySettings().Read(tempovex::kLanguageSetting),
+                                tempovex::SystemLanguages()));
 
     int code = 0;
     {

@@ -244,8 +244,7 @@ HMENU PopupOf(BuiltForm& built, std::span<const MenuEntry> entries, UINT& comman
     HMENU popup = CreatePopupMenu();
     for (const MenuEntry& e : entries) {
         const std::wstring caption = Wide(Shown(e.caption));
-        BuiltEntry entry{
-            .spec = &e, .command = command++, .menu = popup, .name = NameAtom(e.name)};
+        BuiltEntry entry{.spec = &e, .command = command++, .menu = popup, .name = NameAtom(e.name)};
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_ID | MIIM_STRING | MIIM_STATE | MIIM_DATA;

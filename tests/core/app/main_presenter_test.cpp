@@ -277,9 +277,12 @@ TEST(MainPresenter, KeepsTheLanguageChosenForTheNextStart) {
         std::size_t checked;
     };
     const Row rows[] = {
-        {"never chosen", std::nullopt, 0}, {"the system's", "system", 0},
-        {"German", "de", 1},               {"English", "en", 2},
-        {"Spanish", "es", 3},              {"French", "fr", 4},
+        {"never chosen", std::nullopt, 0},
+        {"the system's", "system", 0},
+        {"German", "de", 1},
+        {"English", "en", 2},
+        {"Spanish", "es", 3},
+        {"French", "fr", 4},
         {"unknown", "pt", 0},
     };
     for (const Row& row : rows) {

@@ -85,9 +85,8 @@ TEST(LanguageChoice, TheSettingWinsOverTheSystemUnlessItSaysSystem) {
         Language language;
     };
     const Row rows[] = {
-        {std::nullopt, Language::German}, {"system", Language::German},
-        {"fr", Language::French},         {"en", Language::English},
-        {"es", Language::Spanish},        {"xx", Language::German},
+        {std::nullopt, Language::German}, {"system", Language::German}, {"fr", Language::French},
+        {"en", Language::English},        {"es", Language::Spanish},    {"xx", Language::German},
         {"", Language::German},           {"FR", Language::German},
     };
     for (const Row& row : rows) {

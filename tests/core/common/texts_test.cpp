@@ -47,8 +47,8 @@ TEST(Translations, EveryEntryHasItsTextInEveryShippedLanguage) {
                 missing.emplace_back(NameOf(Entry(i)));
             }
         }
-        EXPECT_TRUE(missing.empty()) << "po/" << Code(language) << ".po lacks "
-                                     << ::testing::PrintToString(missing);
+        EXPECT_TRUE(missing.empty())
+            << "po/" << Code(language) << ".po lacks " << ::testing::PrintToString(missing);
     }
 }
 
@@ -123,19 +123,19 @@ void CheckLetters(const std::string& where, const std::vector<UiText>& captions,
     }
 }
 
-void CheckEntries(const std::string& where, std::span<const MenuEntry> entries,
-                  Language language) {
+void CheckEntries(const std::string& where, std::span<const MenuEntry> entries, Language language) {
     std::vector<UiText> captions;
     for (const MenuEntry& e : entries) {
         captions.push_back(e.caption);
-        if (!e.entries.empty()) CheckEntries(where + " > " + std::string(e.name), e.entries, language);
+        if (!e.entries.empty())
+            CheckEntries(where + " > " + std::string(e.name), e.entries, language);
     }
     CheckLetters(where, captions, language);
 }
 
 TEST(Translations, NoTwoEntriesOfAMenuShareAnAccessLetter) {
-    for (Language language : {Language::English, Language::German, Language::French,
-                              Language::Spanish}) {
+    for (Language language :
+         {Language::English, Language::German, Language::French, Language::Spanish}) {
         for (std::size_t w = 0; w < static_cast<std::size_t>(WindowId::kCount); ++w) {
             const Form& form = FormOf(static_cast<WindowId>(w));
             std::vector<UiText> bar;
@@ -155,8 +155,8 @@ TEST(Translations, EachLanguageIsNamedInItsOwnWords) {
         names.emplace_back(name.name);
         EXPECT_EQ(NameOf(name.language).code, name.code);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Deutsch", "English", "Espa\u00f1ol",
-                                               "Fran\u00e7ais"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Deutsch", "English", "Espa\u00f1ol", "Fran\u00e7ais"}));
 }
 
 }  // namespace

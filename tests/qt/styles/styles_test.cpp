@@ -89,8 +89,9 @@ struct FilledWindow {
             Type(Find<QLineEdit>(window.get(), "Year"), QStringLiteral("2024"));
             // Pressed without the pointer, which would leave it hovering.
             Find<QPushButton>(window.get(), "Analyze")->click();
-            filled = Find<QLineEdit>(window.get(), "Output")->text() == Shown(TextId::Wednesday) &&
-                     Find<QLineEdit>(window.get(), "MonthLabel")->text() == Shown(TextId::September);
+            filled =
+                Find<QLineEdit>(window.get(), "Output")->text() == Shown(TextId::Wednesday) &&
+                Find<QLineEdit>(window.get(), "MonthLabel")->text() == Shown(TextId::September);
         } else if (name == "Main") {
             Type(Find<QLineEdit>(window.get(), "Display(0)"), QStringLiteral("1"));
             Find<QPushButton>(window.get(), "Command5")->click();

@@ -48,6 +48,9 @@ class MainPresenter : public Presenter, private TapeListener {
     // Ctrl+Z: the focused field's own undo where it has typing to take
     // back, else the step of the tool that holds the focus.
     void UndoKey();
+    // Options > Language: keeps the choice, which the next start speaks,
+    // and says so; index as kLanguageItems.
+    void LanguageItemClick(std::size_t index);
 
     CalculatorPresenter& Calculator() { return calculator_; }
     ConverterPresenter& Converter() { return converter_; }
@@ -57,6 +60,7 @@ class MainPresenter : public Presenter, private TapeListener {
     void TapeChanged() override {}
     bool TellNotice(std::string_view notice) override;
     void HideFractionSection(bool hide);
+    void CheckLanguageItem(std::string_view setting);
 
     WindowSet& windows_;
     TapeBook& tape_;

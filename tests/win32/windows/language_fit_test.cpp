@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,6 +56,19 @@ struct Measure {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags | DT_CALCRECT);
         return {r.right - r.left, r.bottom - r.top};
     }
+    // How far an italic caption's last letter leans out past its advance:
+    // its top stands about a fifth of the ascent to the right of its foot,
+    // more than the system's own overhang says for some faces.
+    int Lean(const std::wstring& text) const {
+        TEXTMETRICW metrics{};
+        if (text.empty() || !GetTextMetricsW(dc, &metrics) || !metrics.tmItalic) return 0;
+        int lean = static_cast<int>((metrics.tmAscent + 4) / 5);
+        ABC abc{};
+        if (GetCharABCWidthsW(dc, text.back(), text.back(), &abc) && abc.abcC < 0) {
+            lean = std::max(lean, -abc.abcC);
+        }
+        return lean;
+    }
     int HalfDigit() const {
         INT digit = 0;
         GetCharWidthW(dc, L'0', L'0', &digit);
@@ -93,7 +107,8 @@ RECT TextMargin(HWND button) {
 // its whole client width (or, wrapping, its height); a push button inside
 // its edge, the default button's black frame and its text margin; an
 // option or check box after its box and half a digit's gap; a frame
-// between its two 7-pixel insets. False for a control without a caption.
+// between its two 7-pixel insets. An italic caption needs its last letter's
+// lean too. False for a control without a caption.
 bool RoomOf(HWND control, Room& out) {
     const std::wstring text = WindowText(control);
     if (text.empty()) return false;
@@ -110,12 +125,18 @@ bool RoomOf(HWND control, Room& out) {
         if (type == SS_LEFT && wrapped.cx <= width) {
             out = {wrapped.cy, shown.bottom - shown.top, true};
         } else {
-            out = {static_cast<int>(measure.Text(text, DT_SINGLELINE | prefix).cx), width};
+            out = {static_cast<int>(measure.Text(text, DT_SINGLELINE | prefix).cx) +
+                       measure.Lean(text),
+                   width};
         }
         return true;
     }
     if (kind != "Button") return false;
-    const int needed = measure.Text(text, DT_SINGLELINE).cx;
+    // The ink of the caption without the spaces it may end in, which give
+    // an italic letter's lean its room.
+    const std::wstring ink = text.substr(0, text.find_last_not_of(L' ') + 1);
+    const int advance = measure.Text(text, DT_SINGLELINE).cx;
+    const int needed = measure.Text(ink, DT_SINGLELINE).cx + measure.Lean(ink);
     const RECT margin = TextMargin(control);
     const int margins = margin.left + margin.right;
     const UINT dpi = GetDpiForWindow(control);
@@ -135,7 +156,8 @@ bool RoomOf(HWND control, Room& out) {
             return true;
         }
         case BS_GROUPBOX:
-            out = {needed, width - 2 * 7 - margins};
+            // A frame clears and draws no further than its caption's advance.
+            out = {needed, std::min(advance, width - 2 * 7 - margins)};
             return true;
         default:
             return false;
@@ -151,22 +173,29 @@ BOOL CALLBACK AddControl(HWND control, LPARAM list) {
     return TRUE;
 }
 
-// A caption the layout itself leaves a pixel short at a DPI other than the
-// forms' own, in the one language that has it: the letters' widths are
-// whole pixels at each size and do not grow in step with the places. A
-// label that takes those pixels on its right shows it whole; until then
-// it is told apart from a translation too long for its place.
+// Captions the layout itself leaves a few pixels short, in English as in
+// the languages that have them, so that no translation can make them
+// whole: a frame clears and draws no further than its caption's advance,
+// and an italic caption's last letter leans out past it (Information's
+// frame in every language); one-line labels whose italic letters, or
+// letters at a DPI other than the forms' own, run past their places
+// (Date's "Day Of The Week" and "Theoretical"). A frame caption with room
+// for its lean and a label that takes the pixels on its right show them
+// whole; until then they are told apart from a translation too long for
+// its place.
 struct LayoutShort {
     WindowId window;
     std::string_view control;
-    Language language;
-    UINT dpi;
+    std::optional<Language> language;  // nothing: every language
 };
-constexpr LayoutShort kLayoutShort[] = {{WindowId::Date, "Label1", Language::English, 144}};
+constexpr LayoutShort kLayoutShort[] = {{WindowId::Information, "Frame1", std::nullopt},
+                                        {WindowId::Date, "Label1", Language::English},
+                                        {WindowId::Date, "Theory", Language::English}};
 
-bool IsLayoutShort(WindowId window, std::string_view control, Language language, UINT dpi) {
+bool IsLayoutShort(WindowId window, std::string_view control, Language language) {
     return std::any_of(std::begin(kLayoutShort), std::end(kLayoutShort), [&](const LayoutShort& s) {
-        return s.window == window && s.control == control && s.language == language && s.dpi == dpi;
+        return s.window == window && s.control == control &&
+               (!s.language || *s.language == language);
     });
 }
 
@@ -265,10 +294,9 @@ TEST_P(LanguageFit, CaptionsShowWholeAtEveryDpiAndNoMenuSharesAnAccessLetter) {
         SCOPED_TRACE(dpi);
         MoveToDpi(window, dpi);
         int counted = 0;
-        const std::vector<std::string> cut =
-            CutCaptions(window, counted, [&, dpi = dpi](const std::string& name) {
-                return IsLayoutShort(shown.id, name, language, dpi);
-            });
+        const std::vector<std::string> cut = CutCaptions(
+            window, counted,
+            [&](const std::string& name) { return IsLayoutShort(shown.id, name, language); });
         EXPECT_GT(counted, 0);
         for (const std::string& c : cut) ADD_FAILURE() << "cut: " << c;
     }

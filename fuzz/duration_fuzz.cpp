@@ -10,9 +10,11 @@
 // Properties: nothing crashes and no field or form is a non-finite number;
 // the fields of a duration are whole hours, whole minutes below 60 and
 // seconds below 60 with at most seven decimals, adding up to its total; a
-// plain number is never a duration; and every duration text written reads
-// back to the same duration: the clock and days texts to the same fields
-// and clock text, the decimal forms to within their last digit.
+// plain number is never a duration; a paste fills a set with texts its
+// fields hold whole, the same duration to within the seconds' last digit
+// there; and every duration text written reads back to the same duration:
+// the clock and days texts to the same fields and clock text, the decimal
+// forms to within their last digit.
 
 #include <cmath>
 #include <cstddef>
@@ -69,6 +71,22 @@ void CheckFields(const DurationFields& f, std::string_view sep, const std::strin
     FUZZ_CHECK(h < tempovex::kDurationHoursLimit && m < 60 && s < 60, detail);
     FUZZ_CHECK(std::isfinite(f.totalSeconds) && f.totalSeconds >= 0, detail);
     FUZZ_CHECK(std::fabs((3600 * h + 60 * m + s) - f.totalSeconds) <= 1e-7, detail);
+}
+
+// The set's fields hold 3, 3 and 8 characters, and at most 999 hours.
+constexpr double kHoursHeld = 1000;
+
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// What a paste fills a set with fits its fields whole.
+void CheckPasted(const DurationFields& f, std::string_view sep, const std::string& context) {
+    CheckFields(f, sep, context + " pasted");
+    FUZZ_CHECK(f.hours.size() <= 3 && Characters(f.seconds) <= 8,
+               context + " pastes what its fields cut: " + Fields(f));
 }
 
 // A clock text reads back to the fields it shows and is written again the
@@ -161,11 +179,24 @@ void CheckText(std::string_view text, std::string_view sep) {
     FUZZ_CHECK(!(plain && fields), context + " is a plain number and a duration");
 
     const tempovex::PasteOutcome paste = tempovex::ReadPaste(text, sep);
+    const auto* pasted = std::get_if<DurationFields>(&paste);
+    const auto* refusal = std::get_if<tempovex::Refusal>(&paste);
+    const bool excess =
+        refusal && refusal->message == tempovex::Text(tempovex::TextId::ExcessHours);
+    if (pasted) CheckPasted(*pasted, sep, context);
     if (fields) {
         CheckFields(*fields, sep, context);
-        FUZZ_CHECK(
-            std::get_if<DurationFields>(&paste) && *std::get_if<DurationFields>(&paste) == *fields,
-            context + " pastes otherwise");
+        // The same duration, its seconds rounded to what their field holds,
+        // or more hours than the set holds.
+        FUZZ_CHECK(pasted || excess, context + " pastes otherwise");
+        if (pasted) {
+            FUZZ_CHECK(std::fabs(pasted->totalSeconds - fields->totalSeconds) <=
+                           5.1e-6 + fields->totalSeconds * 1e-15,
+                       context + " pastes as " + Fields(*pasted));
+        } else {
+            FUZZ_CHECK(fields->totalSeconds >= kHoursHeld * 3600 - 5.1e-6,
+                       context + " refused with " + Fields(*fields));
+        }
         // The duration's own clock text reads back to the same fields.
         const std::optional<std::string> clock = tempovex::ClockText(fields->totalSeconds, sep);
         FUZZ_CHECK(clock.has_value(), context + " has no clock text");
@@ -173,12 +204,13 @@ void CheckText(std::string_view text, std::string_view sep) {
                    context + " clock " + Shown(*clock));
     } else if (plain) {
         FUZZ_CHECK(std::holds_alternative<tempovex::PasteAsTyped>(paste), context);
-    } else if (const auto* refusal = std::get_if<tempovex::Refusal>(&paste)) {
-        FUZZ_CHECK(!refusal->clears && refusal->message.starts_with(
-                                           tempovex::Format(tempovex::TextId::NotADuration, {""})),
+    } else if (refusal) {
+        FUZZ_CHECK(!refusal->clears && (excess || refusal->message.starts_with(tempovex::Format(
+                                                      tempovex::TextId::NotADuration, {""}))),
                    context + " refused with " + Shown(refusal->message));
-    } else {
-        // Pasted as typed although neither: only a text of blanks.
+    } else if (!pasted) {
+        // Pasted as typed although neither: only a text of blanks. (A row
+        // of the Tape pastes as its result.)
         FUZZ_CHECK(
             std::holds_alternative<tempovex::PasteAsTyped>(paste) &&
                 text.find_first_not_of(" \t\r\n\xC2\xA0\xE2\x80\xAF\xE3") == std::string_view::npos,

@@ -58,6 +58,13 @@ bool MainPresenter::TellNotice(std::string_view notice) {
     return true;
 }
 
+bool MainPresenter::UseResult(double seconds) {
+    windows_.Open(WindowId::Main);
+    calculator_.FocusFirstField();
+    calculator_.UseDuration(seconds);
+    return true;
+}
+
 void MainPresenter::Click(std::string_view control) {
     if (control == kExitItem) return mnuExitItemClick();
     if (control == kStdMilItem) return StdMilItemClick();
@@ -76,7 +83,8 @@ void MainPresenter::Click(std::string_view control) {
 }
 
 bool MainPresenter::Paste(std::string_view control, std::string_view text) {
-    return calculator_.Paste(control, text) || creator_.Paste(control, text);
+    return calculator_.Paste(control, text) || converter_.Paste(control, text) ||
+           creator_.Paste(control, text);
 }
 
 void MainPresenter::UndoKey() {

@@ -59,6 +59,9 @@ class MainPresenter : public Presenter, private TapeListener {
   private:
     void TapeChanged() override {}
     bool TellNotice(std::string_view notice) override;
+    // A result chosen on the Tape goes into the calculator's first set, and
+    // Main comes to the front with the focus in it.
+    bool UseResult(double seconds) override;
     void HideFractionSection(bool hide);
     void CheckLanguageItem(std::string_view setting);
 

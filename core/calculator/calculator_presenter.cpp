@@ -12,6 +12,8 @@
 #include "core/calculator/time_arithmetic.h"
 #include "core/common/spoken.h"
 #include "core/common/texts.h"
+#include "core/duration/duration_forms.h"
+#include "core/duration/field_paste.h"
 
 namespace tempovex {
 
@@ -54,9 +56,10 @@ bool CalculatorPresenter::Paste(std::string_view control, std::string_view text)
         const std::array<std::string_view, 3> set = {kDisplay[first], kDisplay[first + 1],
                                                      kDisplay[first + 2]};
         for (std::string_view field : set) {
-            if (control == field) return PasteIntoSet(set, text);
+            if (control == field) return PasteIntoSet(set, control, text);
         }
     }
+    if (control == kConstant) return PasteOneNumber(view(), control, text, FieldReads::Number);
     return false;
 }
 
@@ -250,6 +253,16 @@ void CalculatorPresenter::UndoClick() {
 
 void CalculatorPresenter::FocusFirstField() {
     view().SetFocus(kDisplay[0]);
+}
+
+void CalculatorPresenter::UseDuration(double seconds) {
+    const std::array<std::string_view, 3> set = {kDisplay[0], kDisplay[1], kDisplay[2]};
+    if (const std::optional<std::string> clock = ClockText(seconds, view().DecimalSeparator())) {
+        PasteIntoSet(set, set[0], *clock);
+    } else {
+        // No clock text: 100,000 hours or more, far beyond the set.
+        ShowRefusal({std::string(Text(TextId::ExcessHours)), false});
+    }
 }
 
 }  // namespace tempovex

@@ -30,13 +30,17 @@ class CalculatorPresenter : public ToolPresenter {
     void Click(std::string_view control) override;
     // A duration pasted into a field of the first or the second set fills
     // that set's hours, minutes and seconds as if typed; a plain number
-    // pastes as usual; anything else is refused with its box.
+    // goes into its field, and into the constant, whole or with a beep not
+    // at all; anything else is refused with its box.
     bool Paste(std::string_view control, std::string_view text) override;
 
     // Empties every field and the sign and brings back the second set.
     void ClearValues();
     // Puts the keyboard focus into the first field.
     void FocusFirstField();
+    // A duration in seconds into the first set, as a paste of its clock
+    // text fills it; refused with its box where the set cannot hold it.
+    void UseDuration(double seconds);
 
     void Command1Click();  // "+"
     void Command2Click();  // "-"

@@ -157,6 +157,8 @@ struct Control {
     // What a screen reader says of it where it has no tooltip to say.
     UiText description{};
     std::span<const ContextEntry> contextMenu{};
+    // Lists: the entry a double click or Enter on a row chooses.
+    std::string_view activate{};
     int tab = kNoTab;
     // False for a control that keeps its place in the tab order but that
     // Tab passes by until its presenter makes it a stop (it can still be

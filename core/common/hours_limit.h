@@ -1,7 +1,8 @@
 // The most whole hours a result of the time calculator or of the Fraction
-// Converter may hold: their hours fields are three characters wide, so a
-// result of 1000 hours or more is refused with the catalogue's ExcessHours,
-// which names the limit (texts.cpp checks that it names this one).
+// Converter, or a duration pasted into a set, may hold: their hours fields
+// are three characters wide, so 1000 hours or more is refused with the
+// catalogue's ExcessHours, which names the limit (texts.cpp checks that it
+// names this one).
 #pragma once
 
 #include <cstddef>

@@ -137,6 +137,7 @@ namespace tempovex {
     X(TapeClearSpoken, "Clear the Tape")                                                        \
     X(TapeUndo, "&Undo")                                                                        \
     X(TapeUndoSpoken, "Bring back the entries last deleted or cleared")                         \
+    X(TapeUseInCalculator, "Use In Calculator")                                                 \
     /* The Tape's expression field and its result line. */                                      \
     X(TapeExpressionSpoken, "Expression")                                                       \
     X(TapeExpressionTip, "An expression, then Enter: 1:30 + 45m, or (22:00 to 6:30) * 5")       \

@@ -32,6 +32,15 @@ struct SaveChoice {
     friend bool operator==(const SaveChoice&, const SaveChoice&) = default;
 };
 
+// A field's selected characters, counted from its start as UTF-8 code
+// points: from == to where nothing is selected, both at the caret.
+struct TextRange {
+    std::size_t from = 0;
+    std::size_t to = 0;
+
+    friend bool operator==(const TextRange&, const TextRange&) = default;
+};
+
 class View {
   public:
     virtual ~View() = default;
@@ -49,6 +58,11 @@ class View {
     // What a screen reader calls the control.
     virtual void SetSpokenName(std::string_view control, std::string_view name) = 0;
     virtual void SetMaxLength(std::string_view control, int length) = 0;
+    // The most characters a field holds now (kNoLimit: no limit).
+    virtual int MaxLength(std::string_view control) const = 0;
+    // A field's selection or caret, and setting it.
+    virtual TextRange Selection(std::string_view control) const = 0;
+    virtual void SetSelection(std::string_view control, TextRange range) = 0;
     // Moves and resizes a control; twips, as in the form.
     virtual void SetPlace(std::string_view control, Place place) = 0;
     virtual void SetColour(std::string_view control, Colour colour) = 0;

@@ -9,6 +9,7 @@
 #include "core/common/texts.h"
 #include "core/dates/date_form.h"
 #include "core/dates/day_of_week.h"
+#include "core/duration/field_paste.h"
 
 namespace tempovex {
 
@@ -30,6 +31,11 @@ void DatePresenter::Click(std::string_view control) {
 
 void DatePresenter::Change(std::string_view control) {
     if (control == kRange) RangeChange();
+}
+
+bool DatePresenter::Paste(std::string_view control, std::string_view text) {
+    if (control != kYear) return false;
+    return PasteOneNumber(view(), control, text, FieldReads::Digits);
 }
 
 void DatePresenter::Load() {

@@ -23,6 +23,8 @@ class DatePresenter : public Presenter {
     void Load() override;
     void Click(std::string_view control) override;
     void Change(std::string_view control) override;
+    // The year takes a pasted year whole or, with a beep, not at all.
+    bool Paste(std::string_view control, std::string_view text) override;
 
     // Empties the calendar grid and its heading.
     void EraseDisplay();

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/common/hours_limit.h"
 #include "core/common/numbers.h"
 #include "core/common/texts.h"
 
@@ -17,7 +18,6 @@ namespace {
 // eighth decimal of the seconds is a true tie.
 
 constexpr std::uint64_t kSecondsLimit = static_cast<std::uint64_t>(kDurationHoursLimit) * 3600;
-constexpr std::uint64_t kTenMillion = 10000000;
 // Whole parts of 10^13 and more are refused at once: far beyond the limit,
 // and small enough that the sums below never leave 64 bits.
 constexpr std::size_t kMostWholeDigits = 13;
@@ -32,6 +32,11 @@ constexpr std::array<std::uint64_t, 4> kUnitSeconds = {1, 60, 3600, 86400};
 constexpr std::array<std::uint64_t, 4> kPlaceLimit = {60, 60, 24, 0};
 
 constexpr std::string_view kColons[] = {"\xEF\xBC\x9A", "\xE2\x88\xB6"};  // U+FF1A, U+2236
+// The full-width digits U+FF10 to U+FF19 are these three bytes with the
+// last from 0x90 to 0x99; the full-width full stop (U+FF0E) ends in 0x8E.
+constexpr std::string_view kFullWidthLead = "\xEF\xBC";
+constexpr unsigned char kFullWidthZero = 0x90;
+constexpr unsigned char kFullWidthStop = 0x8E;
 // Spaces, tabs, no-break spaces (U+00A0, U+202F) and the ideographic space.
 constexpr std::string_view kBlanks[] = {" ", "\t", "\xC2\xA0", "\xE2\x80\xAF", "\xE3\x80\x80"};
 
@@ -79,10 +84,25 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(from, to - from);
 }
 
-std::string WithPlainColons(std::string_view text) {
+// Full-width digits, colons and full stops, as an East Asian input method
+// types them, become their plain forms.
+std::string WithPlainCharacters(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, kFullWidthLead.size()) == kFullWidthLead && i + 2 < text.size()) {
+            const auto last = static_cast<unsigned char>(text[i + 2]);
+            if (last >= kFullWidthZero && last <= kFullWidthZero + 9) {
+                out += static_cast<char>('0' + (last - kFullWidthZero));
+                i += 3;
+                continue;
+            }
+            if (last == kFullWidthStop) {
+                out += '.';
+                i += 3;
+                continue;
+            }
+        }
         bool colon = false;
         for (std::string_view wide : kColons) {
             if (text.substr(i, wide.size()) == wide) {
@@ -329,50 +349,134 @@ std::optional<Amount> ReadAmount(std::string_view text, std::string_view separat
     return amount;
 }
 
-}  // namespace
+// A duration with its seconds rounded to places decimals: whole seconds
+// and units of 10^-places.
+struct Rounded {
+    std::uint64_t whole = 0;
+    std::uint64_t units = 0;
+    int places = 0;
+};
 
-std::optional<DurationFields> ParseDuration(std::string_view text,
-                                            std::string_view decimalSeparator) {
-    const std::string plain = WithPlainColons(Trimmed(text));
-    std::optional<Amount> amount = ReadAmount(plain, decimalSeparator);
-    if (!amount) return std::nullopt;
+std::uint64_t PowerOfTen(int places) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < places; ++i) power *= 10;
+    return power;
+}
 
-    // Seven decimals, halves to even, with the carry into the whole seconds.
-    std::string digits = amount->fraction;
-    if (digits.size() < kDurationSecondsPlaces)
-        digits.append(kDurationSecondsPlaces - digits.size(), '0');
-    std::uint64_t units = *WholeOf(digits.substr(0, kDurationSecondsPlaces));
-    const std::string_view rest = std::string_view(digits).substr(kDurationSecondsPlaces);
+// Halves to even, as the program rounds seconds everywhere, with the carry
+// into the whole seconds (and so on into the minutes and hours).
+Rounded RoundedTo(const Amount& amount, int places) {
+    const auto kept = static_cast<std::size_t>(places);
+    std::string digits = amount.fraction;
+    if (digits.size() < kept) digits.append(kept - digits.size(), '0');
+    Rounded r{amount.whole, *WholeOf(digits.substr(0, kept)), places};
+    const std::string_view rest = std::string_view(digits).substr(kept);
     if (!rest.empty()) {
         const bool beyondHalf = rest.find_first_not_of('0', 1) != std::string_view::npos;
-        if (rest[0] > '5' || (rest[0] == '5' && (beyondHalf || units % 2 == 1))) ++units;
+        const bool odd = (places == 0 ? r.whole : r.units) % 2 == 1;
+        if (rest[0] > '5' || (rest[0] == '5' && (beyondHalf || odd))) ++r.units;
     }
-    std::uint64_t whole = amount->whole;
-    if (units == kTenMillion) {
-        units = 0;
-        ++whole;
+    if (places == 0) {
+        r.whole += r.units;
+        r.units = 0;
+    } else if (r.units == PowerOfTen(places)) {
+        r.units = 0;
+        ++r.whole;
     }
-    if (whole >= kSecondsLimit) return std::nullopt;
+    return r;
+}
 
+// The whole seconds below 2^53 units, so the division is the one rounding
+// of the total.
+DurationFields FieldsOf(const Rounded& r, std::string_view decimalSeparator) {
     DurationFields fields;
-    fields.hours = IntegerText(static_cast<std::int64_t>(whole / 3600));
-    fields.minutes = IntegerText(static_cast<std::int64_t>(whole % 3600 / 60));
-    fields.seconds = IntegerText(static_cast<std::int64_t>(whole % 60));
-    if (units != 0) {
-        std::string decimals = IntegerText(static_cast<std::int64_t>(units));
-        decimals.insert(0, kDurationSecondsPlaces - decimals.size(), '0');
+    fields.hours = IntegerText(static_cast<std::int64_t>(r.whole / 3600));
+    fields.minutes = IntegerText(static_cast<std::int64_t>(r.whole % 3600 / 60));
+    fields.seconds = IntegerText(static_cast<std::int64_t>(r.whole % 60));
+    if (r.units != 0) {
+        std::string decimals = IntegerText(static_cast<std::int64_t>(r.units));
+        decimals.insert(0, static_cast<std::size_t>(r.places) - decimals.size(), '0');
         decimals.erase(decimals.find_last_not_of('0') + 1);
         fields.seconds += decimalSeparator;
         fields.seconds += decimals;
     }
-    // Below 2^53 ten-millionths, so the division is the one rounding.
+    const std::uint64_t scale = PowerOfTen(r.places);
     fields.totalSeconds =
-        static_cast<double>(whole * kTenMillion + units) / static_cast<double>(kTenMillion);
+        static_cast<double>(r.whole * scale + r.units) / static_cast<double>(scale);
     return fields;
 }
 
+// Characters as the fields count them: UTF-8 code points.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// A row of the Tape as its window lists it and its Copy writes it, the
+// operation and then the result's forms in brackets: the result is the
+// first form, its clock text.
+std::optional<Amount> TapeLineResult(std::string_view text, std::string_view separator) {
+    const std::string_view shape = Text(TextId::TapeEntryLine);
+    const std::size_t operation = shape.find("{0}");
+    const std::size_t forms = shape.find("{1}");
+    if (operation == std::string_view::npos || forms == std::string_view::npos ||
+        forms < operation) {
+        return std::nullopt;
+    }
+    const std::string_view before = shape.substr(0, operation);
+    const std::string_view between = shape.substr(operation + 3, forms - operation - 3);
+    const std::string_view after = shape.substr(forms + 3);
+    // Several rows, one a line, are no one result.
+    if (text.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    if (between.empty() || !text.starts_with(before) || !text.ends_with(after)) {
+        return std::nullopt;
+    }
+    const std::string_view inner = text.substr(0, text.size() - after.size());
+    const std::size_t opened = inner.rfind(between);
+    if (opened == std::string_view::npos || opened < before.size() + 1) return std::nullopt;
+    std::string_view result = inner.substr(opened + between.size());
+    result = result.substr(0, result.find("; "));
+    return ReadAmount(result, separator);
+}
+
+bool IsAllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (!IsDigit(c)) return false;
+    }
+    return true;
+}
+
+bool ReadsAs(std::string_view text, FieldReads reads, std::string_view decimalSeparator) {
+    switch (reads) {
+        case FieldReads::Number:
+            return IsPlainNumber(text, decimalSeparator);
+        case FieldReads::Digits:
+            return IsAllDigits(text);
+        case FieldReads::Time: {
+            const std::size_t colon = text.find(':');
+            if (colon == std::string_view::npos) return IsAllDigits(text);
+            return IsAllDigits(text.substr(0, colon)) && IsAllDigits(text.substr(colon + 1));
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<DurationFields> ParseDuration(std::string_view text,
+                                            std::string_view decimalSeparator) {
+    const std::string plain = WithPlainCharacters(Trimmed(text));
+    const std::optional<Amount> amount = ReadAmount(plain, decimalSeparator);
+    if (!amount) return std::nullopt;
+    const Rounded r = RoundedTo(*amount, kDurationSecondsPlaces);
+    if (r.whole >= kSecondsLimit) return std::nullopt;
+    return FieldsOf(r, decimalSeparator);
+}
+
 bool IsPlainNumber(std::string_view text, std::string_view decimalSeparator) {
-    const std::string_view s = Trimmed(text);
+    const std::string s = WithPlainCharacters(Trimmed(text));
     Reader r(s, decimalSeparator);
     if (!r.Take('-')) r.Take('+');
     const bool wholeDigits = !r.Digits().empty();
@@ -385,12 +489,38 @@ bool IsPlainNumber(std::string_view text, std::string_view decimalSeparator) {
     return r.AtEnd();
 }
 
-PasteOutcome ReadPaste(std::string_view text, std::string_view decimalSeparator) {
+PasteOutcome ReadPaste(std::string_view text, std::string_view decimalSeparator,
+                       const SetLengths& lengths) {
     if (Trimmed(text).empty() || IsPlainNumber(text, decimalSeparator)) return PasteAsTyped{};
-    if (std::optional<DurationFields> fields = ParseDuration(text, decimalSeparator)) {
-        return *std::move(fields);
+    const std::string plain = WithPlainCharacters(Trimmed(text));
+    std::optional<Amount> amount = ReadAmount(plain, decimalSeparator);
+    if (!amount) amount = TapeLineResult(plain, decimalSeparator);
+    if (!amount) return Refusal{NotADurationMessage(text), false};
+    // As many decimals of the seconds as the seconds field holds, never a
+    // cut: fewer places where the whole seconds take two digits, and a
+    // rounding that reaches the next minute carries into it.
+    for (int places = kDurationSecondsPlaces;; --places) {
+        const Rounded r = RoundedTo(*amount, places);
+        if (r.whole / 3600 > static_cast<std::uint64_t>(kHoursLimit)) {
+            return Refusal{std::string(Text(TextId::ExcessHours)), false};
+        }
+        DurationFields fields = FieldsOf(r, decimalSeparator);
+        if (places == 0 || (CharacterCount(fields.seconds) <= lengths.seconds &&
+                            CharacterCount(fields.hours) <= lengths.hours &&
+                            CharacterCount(fields.minutes) <= lengths.minutes)) {
+            return fields;
+        }
     }
-    return Refusal{NotADurationMessage(text), false};
+}
+
+NumberPasteOutcome ReadNumberPaste(std::string_view text, FieldReads reads, std::size_t room,
+                                   std::string_view decimalSeparator) {
+    if (Trimmed(text).empty()) return PasteAsTyped{};
+    std::string plain = WithPlainCharacters(Trimmed(text));
+    if (CharacterCount(plain) > room || !ReadsAs(plain, reads, decimalSeparator)) {
+        return PasteRefused{};
+    }
+    return plain;
 }
 
 std::string NotADurationMessage(std::string_view text) {

@@ -38,7 +38,9 @@ struct DurationFields {
 //
 // Blanks (spaces, tabs, no-break spaces) and line breaks around the text
 // are ignored; the full-width colon (U+FF1A) and the ratio sign (U+2236)
-// are colons. A decimal separator is the locale's or a point. Two spellings:
+// are colons, the full-width digits (U+FF10 to U+FF19) digits and the
+// full-width full stop (U+FF0E) a point. A decimal separator is the
+// locale's or a point. Two spellings:
 //
 //   Clock  "h:mm:ss" or "h:mm", with "1:30:5" forgiven: the hours any
 //          number of digits, the minutes and seconds one or two digits and
@@ -74,16 +76,55 @@ std::optional<DurationFields> ParseDuration(std::string_view text,
 // field as before. No duration is a plain number.
 bool IsPlainNumber(std::string_view text, std::string_view decimalSeparator = ".");
 
+// The lengths of a set's hours, minutes and seconds fields, in characters,
+// as every set of the tools has them.
+struct SetLengths {
+    std::size_t hours = 3;
+    std::size_t minutes = 3;
+    std::size_t seconds = 8;
+};
+
 // What a paste into a field of a set comes to: the field's usual paste (a
 // plain number, or a text of nothing but blanks); the set's three fields
-// filled with a duration; or a refusal, the box "Not A Duration: ..." with
-// the pasted text, after which nothing changes.
+// filled with a duration; or a refusal, after which nothing changes.
+//
+// The duration is read as ParseDuration reads it, full-width digits, colons
+// and full stops as their plain forms, and a row of the Tape as its window
+// lists and copies it (EntryLine) stands for its result. Nothing that lands
+// is cut by a field: the seconds keep as many decimals as their field holds
+// (seven at most), rounded halves to even as the program rounds seconds
+// everywhere, the carry going on into the minutes and hours ("0:00:59.9999996"
+// is "0", "1", "0"); a duration of more than kHoursLimit hours, after that
+// rounding, is refused with the box "In Excess Of 999 Hours". Anything else
+// gets the box "Not A Duration: ..." with the pasted text.
 struct PasteAsTyped {
     friend bool operator==(const PasteAsTyped&, const PasteAsTyped&) = default;
 };
 using PasteOutcome = std::variant<PasteAsTyped, DurationFields, Refusal>;
 
-PasteOutcome ReadPaste(std::string_view text, std::string_view decimalSeparator = ".");
+PasteOutcome ReadPaste(std::string_view text, std::string_view decimalSeparator = ".",
+                       const SetLengths& lengths = {});
+
+// What a field that holds one number reads: a number as IsPlainNumber
+// takes it; digits only (a year, an hour); a military time, digits with at
+// most one colon between them ("0930", "9:30").
+enum class FieldReads { Number, Digits, Time };
+
+// What a paste into a field that holds one number comes to: the field's
+// usual paste for a text of nothing but blanks; the text that goes in where
+// the caret is (the paste without the blanks and line breaks around it,
+// full-width digits, colons and full stops as their plain forms); or a
+// refusal with a beep, after which nothing changes, when the field has no
+// room for all of it (room characters) or it is not what the field reads.
+// No paste is cut to a field's length, which would leave another number
+// than the one pasted.
+struct PasteRefused {
+    friend bool operator==(const PasteRefused&, const PasteRefused&) = default;
+};
+using NumberPasteOutcome = std::variant<PasteAsTyped, std::string, PasteRefused>;
+
+NumberPasteOutcome ReadNumberPaste(std::string_view text, FieldReads reads, std::size_t room,
+                                   std::string_view decimalSeparator = ".");
 
 // The refusal's message for a pasted text: the prefix and the text without
 // its surrounding blanks, its line breaks and tabs shown as spaces, and cut

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/common/spoken.h"
+#include "core/duration/field_paste.h"
 #include "core/fractions/converter_form.h"
 #include "core/fractions/fraction_entries.h"
 #include "core/fractions/fraction_rules.h"
@@ -28,6 +29,11 @@ constexpr std::array<std::string_view, 4> kFields = {kConverterValue, kConverter
                                                      kConverterMinutes, kConverterSeconds};
 
 }  // namespace
+
+bool ConverterPresenter::Paste(std::string_view control, std::string_view text) {
+    if (control != kConverterValue) return false;
+    return PasteOneNumber(view(), control, text, FieldReads::Number);
+}
 
 ConverterUnit ConverterPresenter::ChosenUnit() {
     View& v = view();

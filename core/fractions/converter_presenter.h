@@ -20,6 +20,9 @@ class ConverterPresenter : public ToolPresenter {
     ConverterPresenter(View& view, TapeBook& tape) : ToolPresenter(view, tape) {}
 
     void Click(std::string_view control) override;
+    // The value field takes a pasted number whole or, with a beep, not at
+    // all.
+    bool Paste(std::string_view control, std::string_view text) override;
 
     // Empties the input and the three results; the unit stays selected.
     void ClearFrac();

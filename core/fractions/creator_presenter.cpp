@@ -72,7 +72,7 @@ void CreatorPresenter::ClearResult() {
 
 bool CreatorPresenter::Paste(std::string_view control, std::string_view text) {
     if (control != kSet[0] && control != kSet[1] && control != kSet[2]) return false;
-    return PasteIntoSet(kSet, text);
+    return PasteIntoSet(kSet, control, text);
 }
 
 void CreatorPresenter::CopyValueClick() {

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/common/texts.h"
+#include "core/duration/field_paste.h"
 #include "core/stdmil/stdmil_form.h"
 #include "core/stdmil/stdmil_rules.h"
 
@@ -26,6 +27,14 @@ void StdMilPresenter::Click(std::string_view control) {
     if (control == kToStandard) Command3Click();
     if (control == kClearMilitary) Command4Click();
     if (control == kUndoEmptying) UndoKey();
+}
+
+bool StdMilPresenter::Paste(std::string_view control, std::string_view text) {
+    if (control == kStandardHour || control == kStandardMinutes) {
+        return PasteOneNumber(view(), control, text, FieldReads::Digits);
+    }
+    if (control == kMilitaryTime) return PasteOneNumber(view(), control, text, FieldReads::Time);
+    return false;
 }
 
 void StdMilPresenter::Command1Click() {

@@ -20,6 +20,9 @@ class StdMilPresenter : public Presenter {
     using Presenter::Presenter;
 
     void Click(std::string_view control) override;
+    // The hour, the minutes and the military time take a pasted time whole
+    // or, with a beep, not at all.
+    bool Paste(std::string_view control, std::string_view text) override;
 
     void Command1Click();  // Convert, standard to military
     void Command2Click();  // Clear, standard to military

@@ -549,6 +549,15 @@ std::optional<std::string> TapeBook::TakeNotice() {
     return std::exchange(notice_, std::nullopt);
 }
 
+bool TapeBook::UseResult(double seconds) {
+    const std::vector<TapeListener*> listeners = listeners_;
+    for (TapeListener* listener : listeners) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) continue;
+        if (listener->UseResult(seconds)) return true;
+    }
+    return false;
+}
+
 void TapeBook::Listen(TapeListener& listener) {
     listeners_.push_back(&listener);
 }

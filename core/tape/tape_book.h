@@ -39,6 +39,9 @@ class TapeListener {
     // tells the user returns true and the notice is gone; otherwise it waits
     // for the next listener, or for TakeNotice.
     virtual bool TellNotice(std::string_view /*notice*/) { return false; }
+    // The user chose an entry's result, in seconds, to work on in the
+    // calculator: a listener that has one takes it and returns true.
+    virtual bool UseResult(double /*seconds*/) { return false; }
 
   protected:
     ~TapeListener() = default;
@@ -139,6 +142,9 @@ class TapeBook {
     // be neither read nor moved aside.
     bool Stopped() const { return stopped_; }
 
+    // Hands a result to the first listener that takes it (UseResult);
+    // false when none does.
+    bool UseResult(double seconds);
     void Listen(TapeListener& listener);
     void Forget(TapeListener& listener);
 

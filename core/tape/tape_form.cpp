@@ -32,6 +32,9 @@ constexpr Control Figures(std::string_view name, UiText caption, int top, UiText
             .anchor = Anchor::BottomStretch};
 }
 
+constexpr std::array kListMenu = {
+    ContextEntry{.name = kTapeUse, .caption = TextId::TapeUseInCalculator}};
+
 constexpr std::array kControls = {
     // No limit of its own: an expression too long is an error of the
     // expression, at its place.
@@ -58,6 +61,8 @@ constexpr std::array kControls = {
             .place = {120, 1050, 9360, 3480},
             .font = kPlain,
             .spoken = TextId::TapeListSpoken,
+            .contextMenu = kListMenu,
+            .activate = kTapeUse,
             .tab = 1,
             .anchor = Anchor::Fill},
     // As an empty Tape shows them; the presenter writes them as entries come.

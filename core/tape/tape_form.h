@@ -29,6 +29,9 @@ inline constexpr std::string_view kTapeExpressionResult = "TapeExpressionResult"
 inline constexpr std::string_view kTapeExpressionEnter = "TapeExpressionEnter";
 inline constexpr std::string_view kTapeExpressionUp = "TapeExpressionUp";
 inline constexpr std::string_view kTapeExpressionDown = "TapeExpressionDown";
+// The list's context entry, and its double click and Enter: the selected
+// row's result into the calculator.
+inline constexpr std::string_view kTapeUse = "TapeUseInCalculator";
 
 const Form& TapeForm();
 

@@ -146,6 +146,7 @@ void TapePresenter::Click(std::string_view control) {
     if (control == kTapeExpressionEnter) TapeExpressionEnter();
     if (control == kTapeExpressionUp) TapeExpressionUp();
     if (control == kTapeExpressionDown) TapeExpressionDown();
+    if (control == kTapeUse) TapeUseClick();
 }
 
 void TapePresenter::TapeChanged() {
@@ -308,6 +309,16 @@ void TapePresenter::TapeClearClick() {
 void TapePresenter::TapeUndoClick() {
     if (!book_.CanUndo()) return view().Beep();
     book_.Undo();
+}
+
+void TapePresenter::TapeUseClick() {
+    View& v = view();
+    const std::vector<int> rows = v.SelectedEntries(kTapeList);
+    const std::vector<TapeEntry>& entries = book_.Entries();
+    if (rows.size() != 1 || rows[0] < 0 || static_cast<std::size_t>(rows[0]) >= entries.size()) {
+        return v.Beep();
+    }
+    if (!book_.UseResult(entries[static_cast<std::size_t>(rows[0])].result)) v.Beep();
 }
 
 void TapePresenter::TapeSelectAllClick() {

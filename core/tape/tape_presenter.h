@@ -49,6 +49,10 @@ class TapePresenter : public Presenter, private TapeListener {
     // as a shell walks its history; past the newest, what was being typed.
     void TapeExpressionUp();
     void TapeExpressionDown();
+    // The one selected entry's result into the calculator's first set, as
+    // a paste of it would fill it; a beep with no row or several selected,
+    // or with no calculator to take it.
+    void TapeUseClick();
 
   private:
     void TapeChanged() override;

@@ -6,6 +6,7 @@
 
 #include "core/duration/duration_forms.h"
 #include "core/duration/duration_text.h"
+#include "core/duration/field_paste.h"
 
 namespace tempovex {
 
@@ -23,12 +24,14 @@ void ToolPresenter::RecordResult(TapeEntry entry) {
 }
 
 bool ToolPresenter::PasteIntoSet(const std::array<std::string_view, 3>& set,
-                                 std::string_view text) {
+                                 std::string_view control, std::string_view text) {
     View& v = view();
     const PasteOutcome outcome = ReadPaste(text, v.DecimalSeparator());
-    if (std::holds_alternative<PasteAsTyped>(outcome)) return false;
+    if (std::holds_alternative<PasteAsTyped>(outcome)) {
+        return PasteOneNumber(v, control, text, FieldReads::Number);
+    }
     if (const auto* fields = std::get_if<DurationFields>(&outcome)) {
-        // The fields' lengths cut what lands, as they cut what is typed.
+        // Each text fits its field: ReadPaste fills a set of these lengths.
         v.SetText(set[0], fields->hours);
         v.SetText(set[1], fields->minutes);
         v.SetText(set[2], fields->seconds);

@@ -39,11 +39,13 @@ class ToolPresenter : public Presenter {
     std::optional<double> KeptResult() const { return result_; }
     void PutBackResult(std::optional<double> result) { result_ = result; }
 
-    // A duration pasted into one of the set's hours, minutes and seconds
-    // fields fills all three as if typed; anything that is neither a
-    // duration nor a plain number is refused with its box. False for a
-    // plain number, which the field pastes as usual.
-    bool PasteIntoSet(const std::array<std::string_view, 3>& set, std::string_view text);
+    // A duration pasted into control, one of the set's hours, minutes and
+    // seconds fields, fills all three as if typed (ReadPaste); a plain
+    // number goes into control alone, whole or not at all
+    // (PasteOneNumber); anything else is refused with its box. False for a
+    // text of blanks, which the field pastes as usual.
+    bool PasteIntoSet(const std::array<std::string_view, 3>& set, std::string_view control,
+                      std::string_view text);
 
   private:
     TapeBook& tape_;

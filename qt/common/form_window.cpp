@@ -1,6 +1,7 @@
 #include "qt/common/form_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -161,6 +162,13 @@ void FormWindow::Attach(Presenter& presenter) {
             field->installEventFilter(this);
         }
         const tempovex::Control* spec = built_.specs.at(name);
+        // A double click or Enter on a row.
+        if (auto* list = qobject_cast<QAbstractItemView*>(widget);
+            list && !spec->activate.empty()) {
+            const std::string entry(spec->activate);
+            connect(list, &QAbstractItemView::activated, this,
+                    [this, entry] { Hand([&] { presenter_->Click(entry); }); });
+        }
         if (qobject_cast<QLineEdit*>(widget) || !spec->contextMenu.empty()) {
             widget->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(widget, &QWidget::customContextMenuRequested, this,

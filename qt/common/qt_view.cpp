@@ -85,6 +85,46 @@ void QtView::SetMaxLength(std::string_view control, int length) {
     if (auto* field = qobject_cast<QLineEdit*>(Widget(control))) field->setMaxLength(length);
 }
 
+TextRange QtView::Selection(std::string_view control) const {
+    const auto* field = qobject_cast<const QLineEdit*>(Widget(control));
+    if (!field) return {};
+    // Qt counts UTF-16 units; the core counts characters.
+    const QString text = field->text();
+    const auto characters = [&text](int units) {
+        return static_cast<std::size_t>(text.left(units).toUcs4().size());
+    };
+    if (!field->hasSelectedText()) {
+        const std::size_t caret = characters(field->cursorPosition());
+        return {caret, caret};
+    }
+    return {characters(field->selectionStart()), characters(field->selectionEnd())};
+}
+
+void QtView::SetSelection(std::string_view control, TextRange range) {
+    auto* field = qobject_cast<QLineEdit*>(Widget(control));
+    if (!field) return;
+    const QString text = field->text();
+    const auto units = [&text](std::size_t characters) {
+        qsizetype i = 0;
+        for (std::size_t count = 0; i < text.size() && count < characters; ++count) {
+            i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        }
+        return static_cast<int>(i);
+    };
+    const int from = units(range.from);
+    const int to = units(range.to);
+    if (from == to) {
+        field->setCursorPosition(from);
+    } else {
+        field->setSelection(from, to - from);
+    }
+}
+
+int QtView::MaxLength(std::string_view control) const {
+    const auto* field = qobject_cast<const QLineEdit*>(Widget(control));
+    return field ? field->maxLength() : kNoLimit;
+}
+
 void QtView::SetPlace(std::string_view control, Place place) {
     QWidget* widget = Widget(control);
     const QRect rect = TwipsRect(place);

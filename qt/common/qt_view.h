@@ -21,6 +21,9 @@ class QtView : public View {
     void SetToolTip(std::string_view control, std::string_view toolTip) override;
     void SetSpokenName(std::string_view control, std::string_view name) override;
     void SetMaxLength(std::string_view control, int length) override;
+    int MaxLength(std::string_view control) const override;
+    TextRange Selection(std::string_view control) const override;
+    void SetSelection(std::string_view control, TextRange range) override;
     void SetPlace(std::string_view control, Place place) override;
     void SetColour(std::string_view control, Colour colour) override;
     void SetLight(std::string_view control, bool on) override;

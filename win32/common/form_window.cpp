@@ -249,6 +249,13 @@ void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
         return;
     }
     if (!lParam) {
+        // Enter on a list's row where no button takes it.
+        if (id == IDOK) {
+            const BuiltControl* focused = built_.FindByWindow(GetFocus());
+            if (focused && focused->rows && !focused->spec->activate.empty()) {
+                return Hand(focused->spec->activate, false);
+            }
+        }
         // A menu entry (or the dialog manager's IDOK for Enter where no
         // button takes it: nothing).
         for (const BuiltEntry& e : built_.entries) {
@@ -425,6 +432,9 @@ LRESULT FormWindow::OnNotify(const NMHDR& header, LPARAM lParam) {
     if (!b || b->window != header.hwndFrom || !b->rows) return 0;
     if (header.code == LVN_GETDISPINFOW) {
         b->rows->GiveText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+    } else if (header.code == LVN_ITEMACTIVATE && !b->spec->activate.empty()) {
+        // A double click on a row (Enter comes as the dialog manager's IDOK).
+        Hand(b->spec->activate, false);
     }
     return 0;
 }

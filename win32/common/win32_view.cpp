@@ -172,6 +172,61 @@ void Win32View::SetMaxLength(std::string_view control, int length) {
     }
 }
 
+namespace {
+
+// Positions in a field's UTF-16 text to characters and back: a character
+// beyond the basic plane takes two units.
+std::size_t CharactersBefore(const std::wstring& text, std::size_t units) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < units && i < text.size(); ++i) {
+        count += text[i] < 0xDC00 || text[i] > 0xDFFF;
+    }
+    return count;
+}
+
+std::size_t UnitsOf(const std::wstring& text, std::size_t characters) {
+    std::size_t i = 0;
+    for (std::size_t count = 0; i < text.size(); ++i) {
+        if (text[i] >= 0xDC00 && text[i] <= 0xDFFF) continue;
+        if (count++ == characters) break;
+    }
+    return i;
+}
+
+std::wstring FieldText(HWND field) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+TextRange Win32View::Selection(std::string_view control) const {
+    const BuiltControl& b = built_.Find(control);
+    if (!b.window || b.spec->kind != ControlKind::Field) return {};
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageW(b.window, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                 reinterpret_cast<LPARAM>(&to));
+    const std::wstring text = FieldText(b.window);
+    return {CharactersBefore(text, from), CharactersBefore(text, to)};
+}
+
+void Win32View::SetSelection(std::string_view control, TextRange range) {
+    const BuiltControl& b = built_.Find(control);
+    if (!b.window || b.spec->kind != ControlKind::Field) return;
+    const std::wstring text = FieldText(b.window);
+    SendMessageW(b.window, EM_SETSEL, UnitsOf(text, range.from),
+                 static_cast<LPARAM>(UnitsOf(text, range.to)));
+}
+
+int Win32View::MaxLength(std::string_view control) const {
+    const BuiltControl& b = built_.Find(control);
+    if (!b.window || b.spec->kind != ControlKind::Field) return kNoLimit;
+    return static_cast<int>(SendMessageW(b.window, EM_GETLIMITTEXT, 0, 0));
+}
+
 void Win32View::SetPlace(std::string_view control, Place place) {
     BuiltControl& b = built_.Find(control);
     b.place = place;

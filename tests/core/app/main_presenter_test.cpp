@@ -218,7 +218,12 @@ TEST(MainPresenter, HandsPastesToTheTools) {
     EXPECT_EQ(f.view.Text("Display(5)"), "30");
     EXPECT_TRUE(f.presenter.Paste("Text6", "2h"));
     EXPECT_EQ(f.view.Text("Text5"), "2");
-    EXPECT_FALSE(f.presenter.Paste("Text1", "1:30:00"));
+    // The converter's value holds one number.
+    EXPECT_TRUE(f.presenter.Paste("Text1", "1:30:00"));
+    EXPECT_EQ(f.view.Text("Text1"), "");
+    EXPECT_EQ(f.view.Beeps(), 1);
+    EXPECT_TRUE(f.presenter.Paste("Text1", "1.75"));
+    EXPECT_EQ(f.view.Text("Text1"), "1.75");
 }
 
 // A tape file that could not be read is told of once, as Main loads.

@@ -347,36 +347,75 @@ TEST(CalculatorPresenter, CopiesTheResultWholeAsHoursMinutesAndSeconds) {
 }
 
 // A duration pasted into a field of the first or second set fills that set
-// as if typed; a plain number pastes into the one field as before; anything
-// else is refused and changes nothing.
+// as if typed, never cut by a field; a plain number goes into the one field
+// whole or, with a beep, not at all; anything else is refused and changes
+// nothing.
 TEST(CalculatorPresenter, PastingADurationFillsTheWholeSet) {
     struct PasteCase {
         const char* field;
         const char* text;
         const char* separator;
-        bool taken;
         std::vector<std::string> first;   // Display(0..2) afterwards
         std::vector<std::string> second;  // Display(3..5) afterwards
-        const char* refused;              // the box's text, or nullptr
+        const char* refused = nullptr;    // the box's text
+        int beeps = 0;
+        bool taken = true;
     };
     const std::vector<std::string> before = {"7", "8", "9"};
+    const char* excess = "In Excess Of 999 Hours";
     const PasteCase cases[] = {
-        {"Display(0)", "1:30:00", ".", true, {"1", "30", "0"}, before, nullptr},
-        {"Display(2)", " 1:30:5\n", ".", true, {"1", "30", "5"}, before, nullptr},
-        {"Display(4)", "1h 30m 5.25s", ".", true, before, {"1", "30", "5.25"}, nullptr},
-        {"Display(5)", "2d 3h", ".", true, before, {"51", "0", "0"}, nullptr},
-        {"Display(3)", "1:30:00,5", ",", true, before, {"1", "30", "0,5"}, nullptr},
-        // The fields' lengths cut what lands, as they cut what is typed.
-        {"Display(0)", "1234:00:00", ".", true, {"123", "0", "0"}, before, nullptr},
-        {"Display(1)", "0:00:01.1234567", ".", true, {"0", "0", "1.123456"}, before, nullptr},
-        // A plain number is the field's own paste.
-        {"Display(1)", "45", ".", false, before, before, nullptr},
-        {"Display(2)", "  ", ".", false, before, before, nullptr},
-        {"Display(0)", "1:30 pm", ".", true, before, before, "Not A Duration: 1:30 pm"},
-        {"Display(5)", "-1:00:00", ".", true, before, before, "Not A Duration: -1:00:00"},
-        // Outside the two sets every paste is the field's own.
-        {"Display(9)", "1:30:00", ".", false, before, before, nullptr},
-        {"Display(6)", "1:30:00", ".", false, before, before, nullptr},
+        {"Display(0)", "1:30:00", ".", {"1", "30", "0"}, before},
+        {"Display(2)", " 1:30:5\n", ".", {"1", "30", "5"}, before},
+        {"Display(4)", "1h 30m 5.25s", ".", before, {"1", "30", "5.25"}},
+        {"Display(5)", "2d 3h", ".", before, {"51", "0", "0"}},
+        {"Display(3)", "1:30:00,5", ",", before, {"1", "30", "0,5"}},
+        // Three digits of hours at most: a thousand hours is refused, not
+        // cut to a hundred.
+        {"Display(0)", "999:59:59", ".", {"999", "59", "59"}, before},
+        {"Display(0)", "1000:00:00", ".", before, before, excess},
+        {"Display(1)", "12345:00:00", ".", before, before, excess},
+        {"Display(3)", "41d 16h", ".", before, before, excess},
+        // The seconds keep what their eight characters hold, rounded halves
+        // to even, the carry going on into the minutes and hours.
+        {"Display(2)", "0:00:12.3456789", ".", {"0", "0", "12.34568"}, before},
+        {"Display(1)", "0:00:01.1234567", ".", {"0", "0", "1.123457"}, before},
+        {"Display(1)", "0:00:01.1234565", ".", {"0", "0", "1.123456"}, before},
+        {"Display(2)", "0:00:09.9999996", ".", {"0", "0", "10"}, before},
+        {"Display(2)", "0:00:59.999996", ".", {"0", "1", "0"}, before},
+        {"Display(2)", "1:59:59.999999", ".", {"2", "0", "0"}, before},
+        {"Display(2)", "999:59:59.99999", ".", {"999", "59", "59.99999"}, before},
+        {"Display(2)", "999:59:59.999995", ".", before, before, excess},
+        // Full-width digits, colons and full stops.
+        {"Display(0)",
+         "\xEF\xBC\x91\xEF\xBC\x9A\xEF\xBC\x93\xEF\xBC\x90\xEF\xBC\x9A\xEF\xBC\x90\xEF\xBC\x95"
+         "\xEF\xBC\x8E\xEF\xBC\x95",
+         ".",
+         {"1", "30", "5.5"},
+         before},
+        // A row as the Tape's Copy writes it pastes as its result.
+        {"Display(3)",
+         "1:30:00 + 0:45:30 = 2:15:30  [2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec]",
+         ".",
+         before,
+         {"2", "15", "30"}},
+        {"Display(0)",
+         "1,75 Hrs = 1:45:00  [1:45:00; 1,75 Hrs; 105 Min; 6300 Sec]\r\n",
+         ",",
+         {"1", "45", "0"},
+         before},
+        {"Display(0)", "2000 Hrs = 2000:00:00  [2000:00:00; 83 days 8:00:00; 2000 Hrs]", ".",
+         before, before, excess},
+        // A plain number goes into its field alone, whole or not at all.
+        {"Display(1)", "45", ".", {"7", "45", "9"}, before},
+        {"Display(0)", "\xEF\xBC\x91\xEF\xBC\x92", ".", {"12", "8", "9"}, before},
+        {"Display(2)", "12.34567", ".", {"7", "8", "12.34567"}, before},
+        {"Display(2)", "12.345678", ".", before, before, nullptr, 1},
+        {"Display(0)", "1234", ".", before, before, nullptr, 1},
+        {"Display(2)", "  ", ".", before, before, nullptr, 0, false},
+        {"Display(0)", "1:30 pm", ".", before, before, "Not A Duration: 1:30 pm"},
+        {"Display(5)", "-1:00:00", ".", before, before, "Not A Duration: -1:00:00"},
+        // The result is read-only, no paste reaches it.
+        {"Display(6)", "1:30:00", ".", before, before, nullptr, 0, false},
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.text);
@@ -386,6 +425,8 @@ TEST(CalculatorPresenter, PastingADurationFillsTheWholeSet) {
             f.view.Type("Display(" + std::to_string(i) + ")",
                         before[static_cast<std::size_t>(i % 3)]);
         }
+        // The field's digit selected, so that a plain number goes in its place.
+        f.view.SetSelection(c.field, {0, 1});
         EXPECT_EQ(f.presenter.Paste(c.field, c.text), c.taken);
         EXPECT_EQ((std::vector{f.view.Text("Display(0)"), f.view.Text("Display(1)"),
                                f.view.Text("Display(2)")}),
@@ -396,6 +437,63 @@ TEST(CalculatorPresenter, PastingADurationFillsTheWholeSet) {
         std::vector<RecordedBox> boxes;
         if (c.refused) boxes.push_back({BoxIcon::Warning, "Reminder", c.refused});
         EXPECT_EQ(f.view.TakeBoxes(), boxes);
+        EXPECT_EQ(f.view.Beeps(), c.beeps);
+    }
+}
+
+// The constant holds one number: a paste that is not one, or that its
+// field would cut, is refused with a beep and the constant stays.
+TEST(CalculatorPresenter, PastingIntoTheConstantTakesOneNumberWhole) {
+    struct ConstantCase {
+        const char* text;
+        const char* after;  // Display(9) afterwards
+        int beeps;
+    };
+    const ConstantCase cases[] = {
+        {"2.5", "2.5", 0}, {" 123456\n", "123456", 0}, {"1:30:00", "4", 1}, {"1234567", "4", 1},
+        {"1h", "4", 1},    {"\xEF\xBC\x93", "3", 0},
+    };
+    for (const ConstantCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        Fixture f;
+        f.Do({"Command3", "Display(9)=4"});
+        f.view.SetSelection("Display(9)", {0, 1});
+        EXPECT_TRUE(f.presenter.Paste("Display(9)", c.text));
+        EXPECT_EQ(f.view.Text("Display(9)"), c.after);
+        EXPECT_EQ(f.view.Beeps(), c.beeps);
+        EXPECT_EQ(f.view.TakeBoxes(), std::vector<RecordedBox>{});
+    }
+}
+
+// A plain number goes in where the caret is, in place of the selection,
+// with the caret after it, only where the field has room for all of it.
+TEST(CalculatorPresenter, APastedNumberGoesInAtTheCaretOrNotAtAll) {
+    struct CaretCase {
+        const char* held;
+        TextRange selection;
+        const char* text;
+        const char* after;
+        std::size_t caret;
+        int beeps;
+    };
+    const CaretCase cases[] = {
+        {"1", {1, 1}, "5", "15", 2, 0},    {"12", {0, 0}, "3", "312", 1, 0},
+        {"12", {1, 1}, "3", "132", 2, 0},  {"123", {1, 2}, "4", "143", 2, 0},
+        {"123", {3, 3}, "4", "123", 0, 1}, {"12", {0, 2}, "123", "123", 3, 0},
+        {"12", {1, 1}, "12", "12", 0, 1},
+    };
+    for (const CaretCase& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " " + c.text);
+        Fixture f;
+        // The first hours field holds three characters.
+        f.view.Type("Display(0)", c.held);
+        f.view.SetSelection("Display(0)", c.selection);
+        EXPECT_TRUE(f.presenter.Paste("Display(0)", c.text));
+        EXPECT_EQ(f.view.Text("Display(0)"), c.after);
+        if (!c.beeps) {
+            EXPECT_EQ(f.view.Selection("Display(0)"), (TextRange{c.caret, c.caret}));
+        }
+        EXPECT_EQ(f.view.Beeps(), c.beeps);
     }
 }
 

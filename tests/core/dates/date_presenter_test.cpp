@@ -494,5 +494,30 @@ TEST(DatePresenter, InformationOpensOnceThroughTheWindowSet) {
               (Shown{0, 0, "", 1980, "1980", true, "", std::string(kOff), kEmptyGrid, "|"}));
 }
 
+// The year holds four digits: a paste lands whole, or a beep refuses it and
+// the year stays.
+TEST(DatePresenter, PastesAYearWholeOrNotAtAll) {
+    struct PasteCase {
+        const char* text;
+        const char* after;
+        int beeps;
+    };
+    const PasteCase cases[] = {
+        {"2024", "2024", 0},  {"\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x92\xEF\xBC\x94\n", "2024", 0},
+        {"20245", "1999", 1}, {"2024.5", "1999", 1},
+        {"-200", "1999", 1},  {"1:30:00", "1999", 1},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        DateWindow w;
+        w.view.Type("Year", "1999");
+        w.view.SetSelection("Year", {0, 4});
+        EXPECT_TRUE(w.presenter.Paste("Year", c.text));
+        EXPECT_EQ(w.view.Text("Year"), c.after);
+        EXPECT_EQ(w.view.Beeps(), c.beeps);
+        EXPECT_TRUE(w.view.TakeBoxes().empty());
+    }
+}
+
 }  // namespace
 }  // namespace tempovex

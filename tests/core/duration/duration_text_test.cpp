@@ -269,6 +269,49 @@ TEST(ReadPaste, FillsTheSetOrPastesAsBeforeOrRefuses) {
     EXPECT_EQ(ReadPaste("1:60:00"), PasteOutcome(Refusal{"Not A Duration: 1:60:00", false}));
 }
 
+// A row of the Tape stands for its result only as its window writes it.
+TEST(ReadPaste, ReadsARowOfTheTapeAsItsResult) {
+    const std::string row =
+        "1:30:00 + 0:45:30 = 2:15:30  [2:15:30; 2.258333333 Hrs; 135.5 Min; 8130 Sec]";
+    EXPECT_EQ(ReadPaste(row), PasteOutcome(DurationFields{"2", "15", "30", 8130}));
+    EXPECT_EQ(ReadPaste("x  [0:00:00.25]"), PasteOutcome(DurationFields{"0", "0", "0.25", 0.25}));
+    const std::string others[] = {row + "\n" + row, "  [2:15:30]", "x [2:15:30]", "x  [2:15:30",
+                                  "x  [soon]"};
+    for (const std::string& other : others) {
+        const PasteOutcome got = ReadPaste(other);
+        const auto* refusal = std::get_if<Refusal>(&got);
+        ASSERT_TRUE(refusal) << other;
+        EXPECT_TRUE(refusal->message.starts_with("Not A Duration: ")) << other;
+    }
+}
+
+TEST(ReadNumberPaste, TakesWhatTheFieldReadsWholeOrNothing) {
+    struct NumberCase {
+        const char* text;
+        FieldReads reads;
+        std::size_t length;
+        const char* kept;  // the field's text afterwards, or nullptr: refused
+    };
+    const NumberCase cases[] = {
+        {"1.5", FieldReads::Number, 3, "1.5"},
+        {" -2E+3 \n", FieldReads::Number, 5, "-2E+3"},
+        {"1.55", FieldReads::Number, 3, nullptr},
+        {"1:30", FieldReads::Number, 6, nullptr},
+        {"\xEF\xBC\x91\xEF\xBC\x8E\xEF\xBC\x95", FieldReads::Number, 3, "1.5"},
+        {"2024", FieldReads::Digits, 4, "2024"},
+        {"+2024", FieldReads::Digits, 5, nullptr},
+        {"9:30", FieldReads::Time, 5, "9:30"},
+        {":30", FieldReads::Time, 5, nullptr},
+        {"9:3:0", FieldReads::Time, 5, nullptr},
+    };
+    for (const NumberCase& c : cases) {
+        const NumberPasteOutcome want =
+            c.kept ? NumberPasteOutcome(std::string(c.kept)) : NumberPasteOutcome(PasteRefused{});
+        EXPECT_EQ(ReadNumberPaste(c.text, c.reads, c.length), want) << c.text;
+    }
+    EXPECT_EQ(ReadNumberPaste(" \r\n", FieldReads::Digits, 4), NumberPasteOutcome(PasteAsTyped{}));
+}
+
 TEST(NotADurationMessage, ShowsThePasteOnOneShortLine) {
     EXPECT_EQ(NotADurationMessage("  one\r\ntwo\tthree\n"), "Not A Duration: one two three");
     EXPECT_EQ(NotADurationMessage("one\ntwo\rthree"), "Not A Duration: one two three");

@@ -463,7 +463,11 @@ TEST(CreatorPresenter, PastingADurationFillsTheWholeSet) {
         {"Text6", "5400s\r\n", true, {"1", "30", "0"}, nullptr},
         {"Text6", "1.5h", true, {"1", "30", "0"}, nullptr},
         {"Text5", "1\u22365", true, {"1", "5", "0"}, nullptr},
-        {"Text7", "12.5", false, before, nullptr},
+        // A plain number goes into its field alone, whole or with a beep
+        // not at all.
+        {"Text7", "12.5", true, {"7", "8", "12.5"}, nullptr},
+        {"Text5", "1000", true, before, nullptr},
+        {"Text6", "3000:00:00", true, before, "In Excess Of 999 Hours"},
         {"Text5", "soon", true, before, "Not A Duration: soon"},
         // The input of the converter and the creator's result are not a set.
         {"Text1", "1:30:00", false, before, nullptr},
@@ -477,6 +481,7 @@ TEST(CreatorPresenter, PastingADurationFillsTheWholeSet) {
         view.Type("Text5", before[0]);
         view.Type("Text6", before[1]);
         view.Type("Text7", before[2]);
+        if (c.field != std::string_view("Text1")) view.SetSelection(c.field, {0, 1});
         EXPECT_EQ(presenter.Paste(c.field, c.text), c.taken);
         EXPECT_EQ((std::vector{view.Text("Text5"), view.Text("Text6"), view.Text("Text7")}), c.set);
         std::vector<RecordedBox> boxes;

@@ -279,5 +279,40 @@ TEST(StdMilPresenter, CtrlZBringsBackTheFrameTheLastEmptyingTook) {
     }
 }
 
+// The fields hold one time each: a paste lands whole, or a beep refuses it
+// and the field keeps what it held.
+TEST(StdMilPresenter, PastesATimeWholeOrNotAtAll) {
+    struct PasteCase {
+        const char* field;
+        const char* text;
+        const char* after;
+        int beeps;
+    };
+    const PasteCase cases[] = {
+        {"Text1", "9", "9", 0},
+        {"Text1", " 12\r\n", "12", 0},
+        {"Text1", "123", "1", 1},
+        {"Text1", "1.5", "1", 1},
+        {"Text2", "\xEF\xBC\x94\xEF\xBC\x95", "45", 0},
+        {"Text2", "4a", "1", 1},
+        {"Text4", "09:30", "09:30", 0},
+        {"Text4", "0930", "0930", 0},
+        {"Text4", "9:30 AM", "1", 1},
+        {"Text4", "123:45", "1", 1},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        Fixture f;
+        f.view.Type(c.field, "1");
+        f.view.SetSelection(c.field, {0, 1});
+        EXPECT_TRUE(f.presenter.Paste(c.field, c.text));
+        EXPECT_EQ(f.view.Text(c.field), c.after);
+        EXPECT_EQ(f.view.Beeps(), c.beeps);
+        EXPECT_TRUE(f.view.TakeBoxes().empty());
+    }
+    Fixture f;
+    EXPECT_FALSE(f.presenter.Paste("Text1", " "));
+}
+
 }  // namespace
 }  // namespace tempovex

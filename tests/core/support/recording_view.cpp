@@ -99,6 +99,7 @@ void RecordingView::Type(std::string_view control, std::string_view text) {
     if (!s.typed) s.beforeTyping = s.text;
     s.typed = true;
     s.text = CutToCharacters(text, s.maxLength);
+    s.selection.reset();
 }
 
 bool RecordingView::CanUndoTyping(std::string_view control) const {
@@ -136,7 +137,20 @@ void RecordingView::SetText(std::string_view control, std::string_view text) {
     s.text = s.kind == ControlKind::Field ? CutToCharacters(text, s.maxLength) : std::string(text);
     // The field's undo history starts anew.
     s.typed = false;
+    s.selection.reset();
     Note("SetText " + std::string(control) + " " + s.text);
+}
+
+TextRange RecordingView::Selection(std::string_view control) const {
+    const ControlState& s = State(control);
+    if (s.selection) return *s.selection;
+    std::size_t count = 0;
+    for (char c : s.text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return {count, count};
+}
+
+void RecordingView::SetSelection(std::string_view control, TextRange range) {
+    State(control).selection = range;
 }
 
 bool RecordingView::Visible(std::string_view control) const {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,7 @@ struct ControlState {
     std::string toolTip;
     std::string spoken;
     int maxLength = kNoLimit;
+    std::optional<TextRange> selection;  // fields; none: the caret at the end
     Place place;
     Colour colour;
     bool light = false;
@@ -102,6 +104,10 @@ class RecordingView : public View {
     void SetToolTip(std::string_view control, std::string_view toolTip) override;
     void SetSpokenName(std::string_view control, std::string_view name) override;
     void SetMaxLength(std::string_view control, int length) override;
+    int MaxLength(std::string_view control) const override { return State(control).maxLength; }
+    // The caret at the text's end, as after typing, unless set since.
+    TextRange Selection(std::string_view control) const override;
+    void SetSelection(std::string_view control, TextRange range) override;
     void SetPlace(std::string_view control, Place place) override;
     void SetColour(std::string_view control, Colour colour) override;
     void SetLight(std::string_view control, bool on) override;

@@ -28,6 +28,7 @@ using testing::RecordedBox;
 using testing::RecordingView;
 
 constexpr std::int64_t kStart = 1714564800;  // 2024-05-01T12:00:00Z
+constexpr const char* kDisplayNames[] = {"Display(0)", "Display(1)", "Display(2)"};
 
 // Main, which tells the user of the book's notices, opens no window here.
 struct NoDesktop : Desktop {
@@ -483,6 +484,76 @@ TEST(TapePresenter, TellsTheNoticeItselfOnceMainHasClosed) {
     // Told is told: the next change has nothing to tell again.
     book.Add(Entry(2, 3));
     EXPECT_TRUE(tapeView.TakeBoxes().empty());
+}
+
+struct RaisingDesktop : Desktop {
+    int raised = 0;
+    void Build(WindowId) override {}
+    void Raise(WindowId) override { ++raised; }
+    void Quit() override {}
+};
+
+// "Use In Calculator", a double click or Enter on a row: the one selected
+// entry's result goes into Main's first set as a paste of it would, and
+// Main comes to the front; anything else is a beep and changes nothing.
+TEST(TapePresenter, UsesTheSelectedResultInTheCalculator) {
+    struct UseCase {
+        std::vector<int> selected;
+        std::vector<std::string> set;  // Display(0..2) afterwards
+        const char* refused = nullptr;
+        int beeps = 0;
+    };
+    const std::vector<std::string> before = {"7", "8", "9"};
+    const UseCase cases[] = {
+        {{0}, {"2", "15", "30"}},
+        // The seconds rounded to what their field holds.
+        {{1}, {"0", "0", "12.34568"}},
+        {{2}, {"999", "59", "59"}},
+        {{3}, before, "In Excess Of 999 Hours"},
+        {{4}, before, "In Excess Of 999 Hours"},
+        {{}, before, nullptr, 1},
+        {{0, 1}, before, nullptr, 1},
+    };
+    for (const UseCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.selected));
+        MemoryTapeFile file;
+        TapeBook book(file);
+        for (const double result : {8130.0, 12.3456789, 3599999.0, 3600000.0, 1e20})
+            book.Add({kStart, "entry", result});
+        RecordingView mainView(MainForm());
+        RaisingDesktop desktop;
+        WindowSet windows(desktop);
+        windows.Open(WindowId::Main);
+        MemorySettings settings;
+        MainPresenter main(mainView, windows, book, settings);
+        main.Load();
+        for (int i = 0; i < 3; ++i) mainView.Type(kDisplayNames[i], before[i]);
+        RecordingView tapeView(TapeForm());
+        TapePresenter presenter(tapeView, book);
+        presenter.Load();
+        tapeView.Select("TapeList", c.selected);
+
+        presenter.Click("TapeUseInCalculator");
+        EXPECT_EQ((std::vector{mainView.Text("Display(0)"), mainView.Text("Display(1)"),
+                               mainView.Text("Display(2)")}),
+                  c.set);
+        std::vector<RecordedBox> boxes;
+        if (c.refused) boxes.push_back({BoxIcon::Warning, "Reminder", c.refused});
+        EXPECT_EQ(mainView.TakeBoxes(), boxes);
+        EXPECT_EQ(tapeView.Beeps(), c.beeps);
+        EXPECT_EQ(desktop.raised, c.beeps == 0 ? 1 : 0);
+        if (c.beeps == 0) {
+            EXPECT_EQ(mainView.Focused(), "Display(0)");
+        }
+    }
+}
+
+// With Main gone no calculator takes the result.
+TEST(TapePresenter, UsingAResultBeepsOnceMainHasClosed) {
+    Fixture f({Entry(0, 5400)});
+    f.view->Select("TapeList", {0});
+    f.presenter->Click("TapeUseInCalculator");
+    EXPECT_EQ(f.view->Beeps(), 1);
 }
 
 TEST(TapePresenter, StopsListeningOnceGone) {

@@ -528,6 +528,34 @@ class TapeWindowTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1:20:00"));
     }
 
+    // A double click or Enter on a row, or its context menu, puts its
+    // result into Main's first set.
+    void aRowOfTheTapeGoesIntoTheCalculator() {
+        Convert("135.5");
+        Convert("90");
+        FormWindow* tape = OpenTape();
+        QVERIFY(QTest::qWaitForWindowExposed(tape));
+        auto* list = Find<QAbstractItemView>(tape, "TapeList");
+        const auto firstSet = [this] {
+            return QStringList{Field("Display(0)")->text(), Field("Display(1)")->text(),
+                               Field("Display(2)")->text()};
+        };
+        // A double click comes after the first click of it.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowRect(list, 0).center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowRect(list, 0).center());
+        QCOMPARE(firstSet(), (QStringList{"2", "15", "30"}));
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowRect(list, 1).center());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(firstSet(), (QStringList{"1", "30", "0"}));
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowRect(list, 0).center());
+        const QStringList entries =
+            ChooseFromContextMenu(list->viewport(), QStringLiteral("TapeUseInCalculator"));
+        QCOMPARE(entries, QStringList{"Use In Calculator"});
+        QCOMPARE(firstSet(), (QStringList{"2", "15", "30"}));
+    }
+
     void aPastedDurationFillsTheWholeSet() {
         const auto paste = [](QLineEdit* field, const QString& text) {
             QGuiApplication::clipboard()->setText(text);
@@ -541,15 +569,35 @@ class TapeWindowTest : public QObject {
         };
         paste(Field("Display(1)"), "1:30:00");
         QCOMPARE(texts({"Display(0)", "Display(1)", "Display(2)"}), (QStringList{"1", "30", "0"}));
-        // The fields' lengths cut what lands.
+        // Nothing is cut by a field: the seconds are rounded to what theirs
+        // holds, and more hours than the set holds are refused.
         paste(Field("Display(5)"), "0:00:01.1234567");
         QCOMPARE(texts({"Display(3)", "Display(4)", "Display(5)"}),
-                 (QStringList{"0", "0", "1.123456"}));
-        // A plain number pastes into the one field, where the cursor is.
+                 (QStringList{"0", "0", "1.123457"}));
+        {
+            BoxCloser boxes;
+            paste(Field("Display(3)"), "1000:00:00");
+            const QList<SeenBox> seen = boxes.Take();
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen[0].text, QStringLiteral("In Excess Of 999 Hours"));
+        }
+        QCOMPARE(texts({"Display(3)", "Display(4)", "Display(5)"}),
+                 (QStringList{"0", "0", "1.123457"}));
+        // A plain number pastes into the one field, where the cursor is,
+        // whole or not at all.
         Type(Field("Display(4)"), "1");
         paste(Field("Display(4)"), "5");
         QCOMPARE(texts({"Display(3)", "Display(4)", "Display(5)"}),
-                 (QStringList{"0", "15", "1.123456"}));
+                 (QStringList{"0", "15", "1.123457"}));
+        QCOMPARE(Field("Display(4)")->cursorPosition(), 2);
+        paste(Field("Display(4)"), "55");
+        QCOMPARE(Field("Display(4)")->text(), QStringLiteral("15"));
+        // The constant holds one number, not a duration cut to its length.
+        Press("Command3");
+        paste(Field("Display(9)"), "1:30:00");
+        QCOMPARE(Field("Display(9)")->text(), QString());
+        paste(Field("Display(9)"), "1.5");
+        QCOMPARE(Field("Display(9)")->text(), QStringLiteral("1.5"));
         {
             BoxCloser boxes;
             paste(Field("Display(0)"), "tomorrow\n");

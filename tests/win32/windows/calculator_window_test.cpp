@@ -2,11 +2,14 @@
 // by character, clicking the buttons, reading and closing the real boxes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/win32/windows/support/window_test.h"
 #include "win32/common/twips.h"
+#include "win32/common/wide_text.h"
 
 namespace tempovex::testing {
 namespace {
@@ -27,6 +30,22 @@ class Calculator : public WindowTest {
 
     HWND main = nullptr;
 };
+
+// Puts the text on the clipboard and pastes it into the field, as Ctrl+V
+// and the field's Paste do.
+void PasteInto(HWND field, std::string_view text) {
+    const std::wstring wide = Wide(text);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(data), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+    SetFocus(field);
+    SendMessageW(field, WM_PASTE, 0, 0);
+    Pump();
+}
 
 struct ResultCase {
     const char* name;
@@ -143,6 +162,38 @@ const RefusalCase kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CalculatorRefusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A paste is never cut by a field: a duration fills the set with its
+// seconds rounded to what their field holds, more hours than the set holds
+// are refused with the box, and a number goes in at the caret whole or not
+// at all.
+TEST_F(Calculator, APasteIsNeverCutByAField) {
+    const Strings first = {"Display(0)", "Display(1)", "Display(2)"};
+    PasteInto(C("Display(1)"), "0:00:12.3456789");
+    EXPECT_EQ(Texts(main, first), (Strings{"0", "0", "12.34568"}));
+    PasteInto(C("Display(0)"), "1000:00:00");
+    ExpectOneWarning(TakeBoxes(), "In Excess Of 999 Hours");
+    EXPECT_EQ(Texts(main, first), (Strings{"0", "0", "12.34568"}));
+
+    Type(C("Display(4)"), "1");
+    PasteInto(C("Display(4)"), "5");
+    EXPECT_EQ(Text(C("Display(4)")), "15");
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageW(C("Display(4)"), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                 reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 2u);
+    EXPECT_EQ(to, 2u);
+    PasteInto(C("Display(4)"), "55");
+    EXPECT_EQ(Text(C("Display(4)")), "15");
+
+    Click(C("Command3"));
+    PasteInto(C("Display(9)"), "1:30:00");
+    EXPECT_EQ(Text(C("Display(9)")), "");
+    PasteInto(C("Display(9)"), "1.5");
+    EXPECT_EQ(Text(C("Display(9)")), "1.5");
+    EXPECT_TRUE(TakeBoxes().empty());
+}
 
 TEST_F(Calculator, EqualsWithoutAnOperatorAsksForOneInRed) {
     Do(main, {"Display(0):1", "Command5"});

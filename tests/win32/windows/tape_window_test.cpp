@@ -2,7 +2,8 @@
 // result of the calculator as a row, Delete removes the selected one, and
 // Save As writes the whole Tape where the user says in the system's box. Its
 // list asks for the rows it shows only, however long the Tape; the keys of
-// the form work on it; Enter on a question keeps the Tape.
+// the form work on it; Enter on a question keeps the Tape; a double click or
+// Enter on a row puts its result into the calculator.
 // windows.h first: the other system headers build on it.
 // clang-format off
 #include <windows.h>
@@ -274,6 +275,37 @@ TEST_F(TapeRows, TheFormsKeysWorkOnTheList) {
     SetSelected(list, 1, true);
     Press(Find(tape, "TapeCopy"), VK_DELETE);
     EXPECT_EQ(Rows(list), 1);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A double click on a row, or Enter on it, puts its result into Main's
+// first set.
+TEST_F(TapeRows, ADoubleClickOrEnterOnARowFillsMainsFirstSet) {
+    OpenBoth();
+    Do(main, kOneSum);
+    Pump();
+    ASSERT_EQ(Rows(list), 1);
+    const auto firstSet = [this] {
+        return std::vector{Text(Find(main, "Display(0)")), Text(Find(main, "Display(1)")),
+                           Text(Find(main, "Display(2)"))};
+    };
+    const std::vector<std::string> sum = {"2", "15", "30"};
+
+    Click(Find(main, "Command6"));
+    // The first click of a double click selects the row.
+    SetSelected(list, 0, true);
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    SendMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON,
+                 MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2));
+    Pump();
+    EXPECT_EQ(firstSet(), sum);
+
+    Click(Find(main, "Command6"));
+    SetFocus(list);
+    Press(list, VK_RETURN);
+    EXPECT_EQ(firstSet(), sum);
     EXPECT_TRUE(TakeBoxes().empty());
 }
 

@@ -118,6 +118,14 @@ bool IsFixedText(TextId id) {
         case TextId::HoursForm:
         case TextId::MinutesForm:
         case TextId::SecondsForm:
+        // The labels of "--format all" and the version line are read by
+        // scripts, so they are the same in every language.
+        case TextId::CommandHmsLine:
+        case TextId::CommandHoursLine:
+        case TextId::CommandMinutesLine:
+        case TextId::CommandSecondsLine:
+        case TextId::CommandNumberLine:
+        case TextId::CommandVersion:
             return true;
         default:
             return false;

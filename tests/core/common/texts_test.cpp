@@ -67,15 +67,23 @@ TEST(Translations, EveryRowOfAFileIsAnEntryOfTheCatalogue) {
     }
 }
 
-// The forms of a duration read back in every language, so no file may change
-// them.
-TEST(Translations, LeaveTheFormsOfADurationInEnglish) {
+// The forms of a duration read back in every language, and the command
+// line's "--format all" labels and version line are read by scripts, so no
+// file may change them.
+TEST(Translations, LeaveTheFixedTextsInEnglish) {
+    const std::vector<std::vector<TextId>> fixed = {
+        {TextId::OneDayClock, TextId::DaysClock, TextId::HoursForm, TextId::MinutesForm,
+         TextId::SecondsForm},
+        {TextId::CommandHmsLine, TextId::CommandHoursLine, TextId::CommandMinutesLine,
+         TextId::CommandSecondsLine, TextId::CommandNumberLine, TextId::CommandVersion},
+    };
     for (Language language : kTranslated) {
-        for (TextId id : {TextId::OneDayClock, TextId::DaysClock, TextId::HoursForm,
-                          TextId::MinutesForm, TextId::SecondsForm}) {
-            EXPECT_TRUE(IsFixedText(id));
-            EXPECT_FALSE(IsTranslated(id, language));
-            EXPECT_EQ(Text(id, language), Text(id, Language::English)) << NameOf(id);
+        for (const std::vector<TextId>& row : fixed) {
+            for (TextId id : row) {
+                EXPECT_TRUE(IsFixedText(id)) << NameOf(id);
+                EXPECT_FALSE(IsTranslated(id, language)) << NameOf(id);
+                EXPECT_EQ(Text(id, language), Text(id, Language::English)) << NameOf(id);
+            }
         }
     }
 }

@@ -96,6 +96,14 @@ struct FilledWindow {
             Type(Find<QLineEdit>(window.get(), "Display(0)"), QStringLiteral("1"));
             Find<QPushButton>(window.get(), "Command5")->click();
             filled = Find<QLabel>(window.get(), "Label2")->text() == "?";
+        } else if (name == "Tape") {
+            // The longest result line: the largest value below zero, in
+            // every form, and why it is not on the Tape.
+            auto* field = Find<QLineEdit>(window.get(), "TapeExpression");
+            field->setFocus();
+            Type(field, QStringLiteral("0 - 99999999:59:59"));
+            QTest::keyClick(field, Qt::Key_Return);
+            filled = Find<QLabel>(window.get(), "TapeExpressionResult")->text().startsWith("= -");
         }
         if (boxes.Count() != 0) filled = false;
         // A focused field would draw its blinking cursor into the pictures.

@@ -7,11 +7,8 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <functional>
-#include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/app/windows.h"
@@ -173,36 +170,9 @@ BOOL CALLBACK AddControl(HWND control, LPARAM list) {
     return TRUE;
 }
 
-// Captions the layout itself leaves a few pixels short, in English as in
-// the languages that have them, so that no translation can make them
-// whole: a frame clears and draws no further than its caption's advance,
-// and an italic caption's last letter leans out past it (Information's
-// frame in every language); one-line labels whose italic letters, or
-// letters at a DPI other than the forms' own, run past their places
-// (Date's "Day Of The Week" and "Theoretical"). A frame caption with room
-// for its lean and a label that takes the pixels on its right show them
-// whole; until then they are told apart from a translation too long for
-// its place.
-struct LayoutShort {
-    WindowId window;
-    std::string_view control;
-    std::optional<Language> language;  // nothing: every language
-};
-constexpr LayoutShort kLayoutShort[] = {{WindowId::Information, "Frame1", std::nullopt},
-                                        {WindowId::Date, "Label1", Language::English},
-                                        {WindowId::Date, "Theory", Language::English}};
-
-bool IsLayoutShort(WindowId window, std::string_view control, Language language) {
-    return std::any_of(std::begin(kLayoutShort), std::end(kLayoutShort), [&](const LayoutShort& s) {
-        return s.window == window && s.control == control &&
-               (!s.language || *s.language == language);
-    });
-}
-
 // "Name "caption" (needs N of M)" for every caption that does not show
 // whole in window; counted are the captions measured.
-std::vector<std::string> CutCaptions(HWND window, int& counted,
-                                     const std::function<bool(const std::string&)>& known) {
+std::vector<std::string> CutCaptions(HWND window, int& counted) {
     Controls controls;
     EnumChildWindows(window, AddControl, reinterpret_cast<LPARAM>(&controls));
     std::vector<std::string> cut;
@@ -211,7 +181,7 @@ std::vector<std::string> CutCaptions(HWND window, int& counted,
         Room room;
         if (name.empty() || !RoomOf(control, room)) continue;
         ++counted;
-        if (room.needed > room.room && !known(name)) {
+        if (room.needed > room.room) {
             cut.push_back(name + " \"" + Text(control) + "\" (needs " +
                           std::to_string(room.needed) + (room.wraps ? " high" : "") + " of " +
                           std::to_string(room.room) + ")");
@@ -272,8 +242,13 @@ constexpr Shown kWindows[] = {{WindowId::Main, "Main"},
                               {WindowId::Information, "Information"},
                               {WindowId::About, "frmAbout"},
                               {WindowId::StdMil, "StdMil"},
-                              {WindowId::Tape, "Tape"}};
+                              {WindowId::Tape, "Tape"},
+                              {WindowId::Help, "Help"}};
 static_assert(std::size(kWindows) == static_cast<std::size_t>(WindowId::kCount));
+
+// The Tape's expression whose result line is the longest: the largest
+// value below zero, in every form.
+constexpr const char* kLongestExpression = "0 - 99999999:59:59";
 
 class LanguageFit : public WindowTest,
                     public ::testing::WithParamInterface<std::tuple<Shown, Language>> {};
@@ -290,13 +265,20 @@ TEST_P(LanguageFit, CaptionsShowWholeAtEveryDpiAndNoMenuSharesAnAccessLetter) {
         Type(Find(window, "Year"), "2024");
         Click(Find(window, "Analyze"));
     }
+    if (shown.id == WindowId::Tape) {
+        // The longest result line: a value below zero in every form, and
+        // why it is not on the Tape.
+        HWND field = Find(window, "TapeExpression");
+        SetFocus(field);
+        Type(field, kLongestExpression);
+        Press(field, VK_RETURN);
+        ASSERT_EQ(Text(Find(window, "TapeExpressionResult")).rfind("= -", 0), 0u);
+    }
     for (const UINT dpi : {96u, 144u}) {
         SCOPED_TRACE(dpi);
         MoveToDpi(window, dpi);
         int counted = 0;
-        const std::vector<std::string> cut = CutCaptions(
-            window, counted,
-            [&](const std::string& name) { return IsLayoutShort(shown.id, name, language); });
+        const std::vector<std::string> cut = CutCaptions(window, counted);
         EXPECT_GT(counted, 0);
         for (const std::string& c : cut) ADD_FAILURE() << "cut: " << c;
     }

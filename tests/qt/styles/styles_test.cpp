@@ -101,7 +101,7 @@ struct FilledWindow {
             // every form, and why it is not on the Tape.
             auto* field = Find<QLineEdit>(window.get(), "TapeExpression");
             field->setFocus();
-            Type(field, QStringLiteral("0 - 99999999:59:59"));
+            Type(field, QStringLiteral("0:00 - 99999999:59:59"));
             QTest::keyClick(field, Qt::Key_Return);
             filled = Find<QLabel>(window.get(), "TapeExpressionResult")->text().startsWith("= -");
         }

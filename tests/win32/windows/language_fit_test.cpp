@@ -248,7 +248,7 @@ static_assert(std::size(kWindows) == static_cast<std::size_t>(WindowId::kCount))
 
 // The Tape's expression whose result line is the longest: the largest
 // value below zero, in every form.
-constexpr const char* kLongestExpression = "0 - 99999999:59:59";
+constexpr const char* kLongestExpression = "0:00 - 99999999:59:59";
 
 class LanguageFit : public WindowTest,
                     public ::testing::WithParamInterface<std::tuple<Shown, Language>> {};
@@ -272,14 +272,18 @@ TEST_P(LanguageFit, CaptionsShowWholeAtEveryDpiAndNoMenuSharesAnAccessLetter) {
         SetFocus(field);
         Type(field, kLongestExpression);
         Press(field, VK_RETURN);
-        ASSERT_EQ(Text(Find(window, "TapeExpressionResult")).rfind("= -", 0), 0u);
+        const std::string result = Text(Find(window, "TapeExpressionResult"));
+        ASSERT_EQ(result.rfind("= -", 0), 0u) << result;
     }
     for (const UINT dpi : {96u, 144u}) {
         SCOPED_TRACE(dpi);
         MoveToDpi(window, dpi);
         int counted = 0;
         const std::vector<std::string> cut = CutCaptions(window, counted);
-        EXPECT_GT(counted, 0);
+        // The Help window's one control is its text, which scrolls.
+        if (shown.id != WindowId::Help) {
+            EXPECT_GT(counted, 0);
+        }
         for (const std::string& c : cut) ADD_FAILURE() << "cut: " << c;
     }
     MoveToDpi(window, 96);

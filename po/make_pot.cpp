@@ -91,6 +91,8 @@ std::string KindName(ControlKind kind) {
             return "link";
         case ControlKind::ListBox:
             return "list of rows";
+        case ControlKind::TextArea:
+            return "text area";
     }
     return "control";
 }

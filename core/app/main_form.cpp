@@ -12,12 +12,21 @@ namespace tempovex {
 namespace {
 
 constexpr std::array kFileEntries = {MenuEntry{.name = kExitItem, .caption = TextId::MenuExit}};
+// Each language in its own words, the same in every language.
+constexpr std::array kLanguageEntries = {
+    MenuEntry{.name = kLanguageItems[0], .caption = TextId::LanguageSystem, .checkable = true},
+    MenuEntry{.name = kLanguageItems[1], .caption = Verbatim("&Deutsch"), .checkable = true},
+    MenuEntry{.name = kLanguageItems[2], .caption = Verbatim("&English"), .checkable = true},
+    MenuEntry{.name = kLanguageItems[3], .caption = Verbatim("Es&pa\u00f1ol"), .checkable = true},
+    MenuEntry{.name = kLanguageItems[4], .caption = Verbatim("&Fran\u00e7ais"), .checkable = true},
+};
 constexpr std::array kOptionsEntries = {
     MenuEntry{.name = kStdMilItem, .caption = TextId::MenuStdMil},
     MenuEntry{.name = kDateItem, .caption = TextId::MenuDateAnalysis},
     // The check mark is the handler's to set, not the menu's.
     MenuEntry{.name = kHfcItem, .caption = TextId::MenuHideFractions, .checkable = true},
     MenuEntry{.name = kTapeItem, .caption = TextId::MenuTape},
+    MenuEntry{.name = kLanguageMenu, .caption = TextId::MenuLanguage, .entries = kLanguageEntries},
 };
 constexpr std::array kHelpEntries = {
     MenuEntry{.name = kContentsItem, .caption = TextId::MenuContents},

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/app/main_form.h"
+#include "core/common/language_choice.h"
 #include "core/common/texts.h"
 #include "core/fractions/converter_form.h"
 #include "core/fractions/creator_form.h"
@@ -10,6 +11,11 @@
 namespace tempovex {
 
 namespace {
+
+// The setting each entry of Options > Language keeps, as kLanguageItems.
+std::string_view LanguageSettingOf(std::size_t index) {
+    return index == 0 ? kSystemLanguage : Languages()[index - 1].code;
+}
 
 // Calls f with the name of every control of the fraction section that the
 // keyboard reaches by Tab.
@@ -42,6 +48,7 @@ MainPresenter::~MainPresenter() {
 void MainPresenter::Load() {
     // Anything but the hidden mark shows the section, as at a first start.
     if (settings_.Read(kHideFractionSetting) == "1") HideFractionSection(true);
+    CheckLanguageItem(settings_.Read(kLanguageSetting).value_or(std::string(kSystemLanguage)));
     // What the book met as it started, before anyone listened.
     if (const std::optional<std::string> notice = tape_.TakeNotice()) TellNotice(*notice);
 }
@@ -67,6 +74,9 @@ void MainPresenter::Click(std::string_view control) {
     if (control == kContentsItem) return mnuContentsItemClick();
     if (control == kTapeItem) return TapeItemClick();
     if (control == kUndoEmptying) return UndoKey();
+    for (std::size_t i = 0; i < kLanguageItems.size(); ++i) {
+        if (control == kLanguageItems[i]) return LanguageItemClick(i);
+    }
     calculator_.Click(control);
     converter_.Click(control);
     creator_.Click(control);
@@ -115,6 +125,30 @@ void MainPresenter::HFCItemClick() {
     const bool hide = !view().Checked(kHfcItem);
     HideFractionSection(hide);
     settings_.Write(kHideFractionSetting, hide ? "1" : "0");
+}
+
+void MainPresenter::LanguageItemClick(std::size_t index) {
+    const std::string_view chosen = LanguageSettingOf(index);
+    const std::string kept =
+        settings_.Read(kLanguageSetting).value_or(std::string(kSystemLanguage));
+    CheckLanguageItem(chosen);
+    if (kept == chosen) return;
+    settings_.Write(kLanguageSetting, chosen);
+    // The windows keep the language they were built in: every text of an
+    // open window, a box or a row the Tape already wrote would have to be
+    // told again, so the choice waits for the next start.
+    view().ShowBox(BoxIcon::None, Text(TextId::LanguageTitle), Text(TextId::LanguageNextStart));
+}
+
+void MainPresenter::CheckLanguageItem(std::string_view setting) {
+    // A setting that names no language of the program is the system's.
+    std::size_t checked = 0;
+    for (std::size_t i = 1; i < kLanguageItems.size(); ++i) {
+        if (LanguageSettingOf(i) == setting) checked = i;
+    }
+    for (std::size_t i = 0; i < kLanguageItems.size(); ++i) {
+        view().SetChecked(kLanguageItems[i], i == checked);
+    }
 }
 
 void MainPresenter::HideFractionSection(bool hide) {

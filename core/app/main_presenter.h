@@ -48,6 +48,9 @@ class MainPresenter : public Presenter, private TapeListener {
     // Ctrl+Z: the focused field's own undo where it has typing to take
     // back, else the step of the tool that holds the focus.
     void UndoKey();
+    // Options > Language: keeps the choice, which the next start speaks,
+    // and says so; index as kLanguageItems.
+    void LanguageItemClick(std::size_t index);
 
     CalculatorPresenter& Calculator() { return calculator_; }
     ConverterPresenter& Converter() { return converter_; }
@@ -60,6 +63,7 @@ class MainPresenter : public Presenter, private TapeListener {
     // Main comes to the front with the focus in it.
     bool UseResult(double seconds) override;
     void HideFractionSection(bool hide);
+    void CheckLanguageItem(std::string_view setting);
 
     WindowSet& windows_;
     TapeBook& tape_;

@@ -192,6 +192,8 @@ struct MenuEntry {
     UiText caption{};         // with "&" before its access letter
     bool checkable = false;
     bool checked = false;
+    // The entries of the menu it opens; none: it is chosen itself.
+    std::span<const MenuEntry> entries{};
 };
 
 // A key that presses a control of the window wherever the focus is in it:

@@ -5,14 +5,16 @@
 // run time keeps its places, "{0}", "{1}", in the entry, and Format fills
 // them, so that a language may put them where its sentence wants them.
 //
-// A language is one more table of the same entries in texts.cpp; nothing
-// outside that file changes for it.
+// A language is one more .po file under po/, turned into a table of the
+// same entries at build time (core/common/translations.h).
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tempovex {
 
@@ -248,6 +250,11 @@ namespace tempovex {
     X(MenuContents, "&Contents")                                                                \
     X(MenuAbout, "&About")                                                                      \
     X(MenuInformation, "&Information")                                                          \
+    /* Options > Language: the system's own; the box after a choice. */                         \
+    X(MenuLanguage, "&Language")                                                                \
+    X(LanguageSystem, "&System")                                                                \
+    X(LanguageTitle, "Language")                                                                \
+    X(LanguageNextStart, "The new language shows when Tempovex is started again.")              \
     /* The About window: {0} the program's title, its version. */                               \
     X(AboutCaption, "About {0}")                                                                \
     X(AboutVersion, "Version {0}")                                                              \
@@ -545,16 +552,43 @@ inline constexpr std::size_t kTextCount = 0
 #undef TEMPOVEX_TEXT_COUNT
     ;
 
-// The languages the catalogue has a table for.
-enum class Language { English };
+// The languages the program speaks. English is the catalogue's own; each
+// other one is a table made at build time from its po/<code>.po, where an
+// entry it lacks is shown in English.
+enum class Language { English, German, French, Spanish };
 
-// The language of this run. English for now; the place where the user's
-// language will be chosen, once, from the system's settings.
+struct LanguageName {
+    Language language;
+    std::string_view code;  // "de": the .po file's name and the setting's value
+    std::string_view name;  // "Deutsch": the language in its own words
+};
+
+// Every language, in the order Options > Language lists them.
+std::span<const LanguageName> Languages();
+const LanguageName& NameOf(Language language);
+
+// The language of this run: set once as the program starts, before a window
+// is built; English until then.
 Language CurrentLanguage();
+void SetCurrentLanguage(Language language);
 
 // The entry in a language; by default the language of this run.
 std::string_view Text(TextId id);
 std::string_view Text(TextId id, Language language);
+
+// The entry's name in the catalogue, "NoNegatives".
+std::string_view NameOf(TextId id);
+
+// Whether the language's table has its own text for the entry. The forms of
+// a duration (FormsLine's "Hrs", "1 day 3:15:30") are never translated:
+// a user copies them from the Tape and pastes them back, and the program
+// reads them in English in every language.
+bool IsTranslated(TextId id, Language language);
+bool IsFixedText(TextId id);
+
+// The rows of a language's .po file that match no entry of the catalogue
+// (an English text changed since the file was written): "msgctxt|msgid".
+std::vector<std::string> UnmatchedRows(Language language);
 
 // The entry with "{0}", "{1}", ... replaced by the arguments in that order;
 // a place without an argument is left as it is.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/command_line.h"
+#include "core/common/language_choice.h"
 #include "core/common/version.h"
 #include "core/common/window_set.h"
 #include "core/tape/tape_book.h"
@@ -16,6 +17,8 @@
 #include "qt/common/accessibility.h"
 #include "qt/common/form_builder.h"
 #include "qt/platform/desktop_system.h"
+#include "qt/platform/settings_store.h"
+#include "qt/platform/system_languages.h"
 #include "qt/platform/tape_file.h"
 
 namespace {
@@ -36,6 +39,10 @@ int RunFromShell(const tempovex::CommandLine& command) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before any text is made, the command line's too: the Tape's notices
+    // are written as it starts.
+    tempovex::SetCurrentLanguage(tempovex::LanguageOfRun(
+        tempovex::QtSettings().Read(tempovex::kLanguageSetting), tempovex::SystemLanguages()));
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const tempovex::CommandLine command = tempovex::ReadCommandLine(arguments);
     if (command.action != tempovex::CommandLine::Action::Windows) return RunFromShell(command);

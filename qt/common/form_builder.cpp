@@ -545,18 +545,34 @@ void PlaceByAnchors(const Form& form, const BuiltForm& built) {
     });
 }
 
+namespace {
+
+void AddEntries(QMenu* menu, std::span<const MenuEntry> entries, BuiltForm& built) {
+    for (const MenuEntry& e : entries) {
+        QAction* action = nullptr;
+        if (e.entries.empty()) {
+            action = menu->addAction(ToQt(Shown(e.caption)));
+        } else {
+            QMenu* sub = menu->addMenu(ToQt(Shown(e.caption)));
+            sub->setObjectName(ToQt(e.name));
+            AddEntries(sub, e.entries, built);
+            action = sub->menuAction();
+        }
+        action->setObjectName(ToQt(e.name));
+        action->setCheckable(e.checkable);
+        action->setChecked(e.checked);
+        built.entries.emplace(std::string(e.name), action);
+    }
+}
+
+}  // namespace
+
 void BuildMenus(const Form& form, QMenuBar* bar, BuiltForm& built) {
     for (const Menu& m : form.menus) {
         QMenu* menu = bar->addMenu(ToQt(Shown(m.caption)));
         menu->setObjectName(ToQt(m.name));
         menu->menuAction()->setObjectName(ToQt(m.name));
-        for (const MenuEntry& e : m.entries) {
-            QAction* action = menu->addAction(ToQt(Shown(e.caption)));
-            action->setObjectName(ToQt(e.name));
-            action->setCheckable(e.checkable);
-            action->setChecked(e.checked);
-            built.entries.emplace(std::string(e.name), action);
-        }
+        AddEntries(menu, m.entries, built);
     }
 }
 

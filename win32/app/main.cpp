@@ -10,14 +10,22 @@
 
 #include <optional>
 
+#include "core/common/language_choice.h"
 #include "core/common/window_set.h"
 #include "win32/app/shell_run.h"
 #include "win32/app/win32_desktop.h"
 #include "win32/common/message_loop.h"
+#include "win32/platform/registry_settings.h"
+#include "win32/platform/system_languages.h"
 #include "win32/platform/win32_system.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
+    // Before any text is made, the command line's too: the Tape's notices
+    // are written as it starts.
+    tempovex::SetCurrentLanguage(
+        tempovex::LanguageOfRun(tempovex::RegistrySettings().Read(tempovex::kLanguageSetting),
+                                tempovex::SystemLanguages()));
     if (const std::optional<int> code = tempovex::RunFromShell(tempovex::ShellProgram::Windows)) {
         return *code;
     }

@@ -248,27 +248,40 @@ void RegisterFormClass(WNDPROC procedure) {
     RegisterClassExW(&wc);
 }
 
+namespace {
+
+// A popup menu of the entries, and of their own entries below them.
+HMENU PopupOf(BuiltForm& built, std::span<const MenuEntry> entries, UINT& command) {
+    HMENU popup = CreatePopupMenu();
+    for (const MenuEntry& e : entries) {
+        const std::wstring caption = Wide(Shown(e.caption));
+        BuiltEntry entry{.spec = &e, .command = command++, .menu = popup, .name = NameAtom(e.name)};
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_ID | MIIM_STRING | MIIM_STATE | MIIM_DATA;
+        item.wID = entry.command;
+        item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+        item.fState = e.checked ? MFS_CHECKED : MFS_UNCHECKED;
+        // The entry's name for test tools, as the controls carry theirs.
+        item.dwItemData = entry.name;
+        built.entries.push_back(entry);
+        if (!e.entries.empty()) {
+            item.fMask |= MIIM_SUBMENU;
+            item.hSubMenu = PopupOf(built, e.entries, command);
+        }
+        InsertMenuItemW(popup, GetMenuItemCount(popup), TRUE, &item);
+    }
+    return popup;
+}
+
+}  // namespace
+
 HMENU BuildMenus(BuiltForm& built, UINT firstCommand) {
     if (built.form.menus.empty()) return nullptr;
     HMENU bar = CreateMenu();
     UINT command = firstCommand;
     for (const Menu& m : built.form.menus) {
-        HMENU popup = CreatePopupMenu();
-        for (const MenuEntry& e : m.entries) {
-            const std::wstring caption = Wide(Shown(e.caption));
-            BuiltEntry entry{
-                .spec = &e, .command = command++, .menu = popup, .name = NameAtom(e.name)};
-            MENUITEMINFOW item{};
-            item.cbSize = sizeof item;
-            item.fMask = MIIM_ID | MIIM_STRING | MIIM_STATE | MIIM_DATA;
-            item.wID = entry.command;
-            item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
-            item.fState = e.checked ? MFS_CHECKED : MFS_UNCHECKED;
-            // The entry's name for test tools, as the controls carry theirs.
-            item.dwItemData = entry.name;
-            InsertMenuItemW(popup, GetMenuItemCount(popup), TRUE, &item);
-            built.entries.push_back(entry);
-        }
+        HMENU popup = PopupOf(built, m.entries, command);
         const std::wstring caption = Wide(Shown(m.caption));
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;

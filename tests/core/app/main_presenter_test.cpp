@@ -10,6 +10,7 @@
 
 #include "core/app/main_form.h"
 #include "core/common/form.h"
+#include "core/common/language_choice.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/platform/settings.h"
 #include "core/tape/tape_book.h"
@@ -295,6 +296,62 @@ TEST(MainPresenter, CtrlZGoesToTheToolWithTheFocus) {
     EXPECT_EQ(f.view.Text("Text5"), "");
     f.presenter.Click(kUndoEmptying);
     EXPECT_EQ(f.view.Text("Text5"), "2");
+}
+
+// Options > Language keeps the choice for the next start, says so once per
+// change, and checks the entry of the kept choice; a kept value that names
+// no language of the program is the system's.
+TEST(MainPresenter, KeepsTheLanguageChosenForTheNextStart) {
+    auto checkedEntry = [](const testing::RecordingView& view) {
+        std::vector<std::size_t> checked;
+        for (std::size_t i = 0; i < kLanguageItems.size(); ++i) {
+            if (view.Checked(kLanguageItems[i])) checked.push_back(i);
+        }
+        return checked;
+    };
+    struct Row {
+        const char* name;
+        std::optional<std::string> kept;
+        std::size_t checked;
+    };
+    const Row rows[] = {
+        {"never chosen", std::nullopt, 0},
+        {"the system's", "system", 0},
+        {"German", "de", 1},
+        {"English", "en", 2},
+        {"Spanish", "es", 3},
+        {"French", "fr", 4},
+        {"unknown", "pt", 0},
+    };
+    for (const Row& row : rows) {
+        MemorySettings settings;
+        if (row.kept) settings.Write(kLanguageSetting, *row.kept);
+        MainRun run(settings);
+        run.presenter.Load();
+        EXPECT_EQ(checkedEntry(run.view), std::vector<std::size_t>{row.checked}) << row.name;
+        EXPECT_TRUE(run.view.TakeBoxes().empty()) << row.name;
+    }
+
+    MemorySettings settings;
+    MainRun run(settings);
+    run.presenter.Load();
+    run.presenter.Click("LanguageItem(4)");
+    EXPECT_EQ(settings.Read(kLanguageSetting), "fr");
+    EXPECT_EQ(checkedEntry(run.view), std::vector<std::size_t>{4});
+    const std::vector<testing::RecordedBox> boxes = run.view.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Language");
+    EXPECT_EQ(boxes[0].text, "The new language shows when Tempovex is started again.");
+    // This run goes on in its own language.
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    // The same choice again changes nothing and says nothing.
+    run.presenter.Click("LanguageItem(4)");
+    EXPECT_TRUE(run.view.TakeBoxes().empty());
+    EXPECT_EQ(checkedEntry(run.view), std::vector<std::size_t>{4});
+    run.presenter.Click("LanguageItem(0)");
+    EXPECT_EQ(settings.Read(kLanguageSetting), "system");
+    EXPECT_EQ(run.view.TakeBoxes().size(), 1u);
+    EXPECT_EQ(checkedEntry(run.view), std::vector<std::size_t>{0});
 }
 
 }  // namespace

@@ -59,14 +59,16 @@ RecordingView::RecordingView(const Form& form, std::string decimalSeparator)
         s.position = c.value;
         controls_.emplace(std::string(c.name), std::move(s));
     });
-    for (const Menu& menu : form.menus) {
-        for (const MenuEntry& entry : menu.entries) {
+    auto addEntries = [this](std::span<const MenuEntry> entries, auto& addMore) -> void {
+        for (const MenuEntry& entry : entries) {
             ControlState s;
             s.text = Shown(entry.caption);
             s.checked = entry.checked;
             controls_.emplace(std::string(entry.name), std::move(s));
+            addMore(entry.entries, addMore);
         }
-    }
+    };
+    for (const Menu& menu : form.menus) addEntries(menu.entries, addEntries);
     for (const Control& c : form.controls) {
         if (c.tab != kNoTab && focused_.empty()) focused_ = std::string(c.name);
     }

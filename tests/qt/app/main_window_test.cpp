@@ -178,9 +178,9 @@ class MainWindowTest : public QObject {
             {"mnuFile", "&File", {"mnuExitItem"}, {"&Exit"}},
             {"mnuOptions",
              "&Options",
-             {"StdMilItem", "DAEItem", "HFCItem", "TapeItem"},
+             {"StdMilItem", "DAEItem", "HFCItem", "TapeItem", "LanguageItem"},
              {"&Standard\\Military Time Converter", "&Date Analysis Engine",
-              "&Hide Fraction Section", "&Tape"}},
+              "&Hide Fraction Section", "&Tape", "&Language"}},
             {"mnuHelp", "&Help", {"mnuContentsItem", "mnuAboutItem"}, {"&Contents", "&About"}},
         };
         const QList<QAction*> bar = main.menuBar()->actions();
@@ -201,6 +201,19 @@ class MainWindowTest : public QObject {
         }
         QVERIFY(Item(&main, "HFCItem")->isCheckable());
         QVERIFY(!Item(&main, "HFCItem")->isChecked());
+        // Options > Language: the system's, then each language in its own
+        // words, the kept choice (none yet: the system's) checked.
+        QMenu* languages = Item(&main, "LanguageItem")->menu();
+        QVERIFY(languages);
+        QStringList captions;
+        for (QAction* a : languages->actions()) {
+            captions << a->text();
+            QVERIFY(a->isCheckable());
+            QCOMPARE(a->isChecked(), a->objectName() == "LanguageItem(0)");
+        }
+        QCOMPARE(captions,
+                 QStringList({"&System", "&Deutsch", "&English", QString::fromUtf8("Es&pa\u00f1ol"),
+                              QString::fromUtf8("&Fran\u00e7ais")}));
     }
 
     void hidingTheFractionSectionNarrowsTheWindowAndTheTabOrder() {

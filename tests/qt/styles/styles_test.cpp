@@ -30,6 +30,7 @@
 #include <type_traits>
 
 #include "core/common/contrast.h"
+#include "core/common/texts.h"
 #include "core/platform/memory_tape_file.h"
 #include "core/tape/tape_book.h"
 #include "core/tape/tape_entry.h"
@@ -57,6 +58,18 @@ std::unique_ptr<ProgramWindows> WindowsFor(const QString& name) {
     return windows;
 }
 
+// The language the windows are built in while it lives; English after.
+struct InLanguage {
+    explicit InLanguage(Language language) { SetCurrentLanguage(language); }
+    ~InLanguage() { SetCurrentLanguage(Language::English); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+QString Shown(TextId id) {
+    return QString::fromUtf8(Text(id).data(), static_cast<qsizetype>(Text(id).size()));
+}
+
 bool IsOwnControl(const QWidget* w) {
     const QString name = w->objectName();
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
@@ -76,12 +89,21 @@ struct FilledWindow {
             Type(Find<QLineEdit>(window.get(), "Year"), QStringLiteral("2024"));
             // Pressed without the pointer, which would leave it hovering.
             Find<QPushButton>(window.get(), "Analyze")->click();
-            filled = Find<QLineEdit>(window.get(), "Output")->text() == "Wednesday" &&
-                     Find<QLineEdit>(window.get(), "MonthLabel")->text() == "September";
+            filled =
+                Find<QLineEdit>(window.get(), "Output")->text() == Shown(TextId::Wednesday) &&
+                Find<QLineEdit>(window.get(), "MonthLabel")->text() == Shown(TextId::September);
         } else if (name == "Main") {
             Type(Find<QLineEdit>(window.get(), "Display(0)"), QStringLiteral("1"));
             Find<QPushButton>(window.get(), "Command5")->click();
             filled = Find<QLabel>(window.get(), "Label2")->text() == "?";
+        } else if (name == "Tape") {
+            // The longest result line: the largest value below zero, in
+            // every form, and why it is not on the Tape.
+            auto* field = Find<QLineEdit>(window.get(), "TapeExpression");
+            field->setFocus();
+            Type(field, QStringLiteral("0:00 - 99999999:59:59"));
+            QTest::keyClick(field, Qt::Key_Return);
+            filled = Find<QLabel>(window.get(), "TapeExpressionResult")->text().startsWith("= -");
         }
         if (boxes.Count() != 0) filled = false;
         // A focused field would draw its blinking cursor into the pictures.
@@ -297,7 +319,29 @@ class StylesTest : public QObject {
 
     void windows_data() {
         QTest::addColumn<QString>("window");
-        for (const QString& name : kWindows) QTest::newRow(qPrintable(name)) << name;
+        QTest::addColumn<int>("language");
+        for (const QString& name : kWindows) {
+            QTest::newRow(qPrintable(name)) << name << static_cast<int>(Language::English);
+        }
+    }
+
+    void languages_data() {
+        QTest::addColumn<int>("language");
+        for (const LanguageName& language : Languages()) {
+            QTest::newRow(language.code.data()) << static_cast<int>(language.language);
+        }
+    }
+
+    // Every window in every language the program speaks.
+    void windowsInEveryLanguage_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("language");
+        for (const LanguageName& language : Languages()) {
+            for (const QString& name : kWindows) {
+                QTest::newRow(qPrintable(name + " " + QString::fromUtf8(language.code.data(), 2)))
+                    << name << static_cast<int>(language.language);
+            }
+        }
     }
 
     // The measure itself: a text cut by its box is found cut, in a label, a
@@ -334,9 +378,11 @@ class StylesTest : public QObject {
 
     // Fields show their whole text: "1980", not "80"; "Wednesday" with the
     // foot of its "y".
-    void fieldsShowTheirWholeText_data() { windows_data(); }
+    void fieldsShowTheirWholeText_data() { windowsInEveryLanguage_data(); }
     void fieldsShowTheirWholeText() {
         QFETCH(QString, window);
+        QFETCH(int, language);
+        InLanguage in(static_cast<Language>(language));
         FilledWindow f(window);
         QVERIFY(f.filled);
         QStringList cut;
@@ -344,7 +390,18 @@ class StylesTest : public QObject {
         for (QWidget* w : f.Controls()) {
             auto* field = qobject_cast<QLineEdit*>(w);
             if (!field) continue;
-            for (const QString& text : FieldTexts(field)) {
+            QStringList texts = FieldTexts(field);
+            // The Date window's answer and month heading, whichever the date.
+            if (field->objectName() == "Output") {
+                for (int d = 0; d < 7; ++d) {
+                    texts << Shown(static_cast<TextId>(static_cast<int>(TextId::Sunday) + d));
+                }
+            } else if (field->objectName() == "MonthLabel") {
+                for (int m = 0; m < 12; ++m) {
+                    texts << Shown(static_cast<TextId>(static_cast<int>(TextId::January) + m));
+                }
+            }
+            for (const QString& text : texts) {
                 ++checked;
                 const QString shown = FieldCut(field, text);
                 if (!shown.isEmpty())
@@ -359,7 +416,10 @@ class StylesTest : public QObject {
     }
 
     // Every entry of a list shows whole when chosen: "September" too.
+    void listsShowTheirWholeEntries_data() { languages_data(); }
     void listsShowTheirWholeEntries() {
+        QFETCH(int, language);
+        InLanguage in(static_cast<Language>(language));
         FilledWindow f("Date");
         QStringList cut;
         int checked = 0;
@@ -380,9 +440,11 @@ class StylesTest : public QObject {
 
     // No caption is cut: labels (the link too), buttons, options and check
     // boxes show their whole text, and a frame its whole title.
-    void captionsShowWhole_data() { windows_data(); }
+    void captionsShowWhole_data() { windowsInEveryLanguage_data(); }
     void captionsShowWhole() {
         QFETCH(QString, window);
+        QFETCH(int, language);
+        InLanguage in(static_cast<Language>(language));
         FilledWindow f(window);
         QVERIFY(f.filled);
         QStringList cut;

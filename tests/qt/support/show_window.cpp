@@ -26,9 +26,11 @@
 #include <optional>
 
 #include "core/app/windows.h"
+#include "core/common/language_choice.h"
 #include "qt/app/qt_desktop.h"
 #include "qt/common/program_icon.h"
 #include "qt/platform/desktop_system.h"
+#include "qt/platform/system_languages.h"
 
 namespace {
 
@@ -58,6 +60,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "unknown window %s\n", qPrintable(args[0]));
         return 2;
     }
+    // In the language the program would speak here: LANGUAGE=de shows it in
+    // German.
+    tempovex::SetCurrentLanguage(tempovex::ChooseLanguage(tempovex::SystemLanguages()));
     tempovex::DesktopSystem system;
     tempovex::QtDesktop desktop(system);
     desktop.windows().Open(*id);

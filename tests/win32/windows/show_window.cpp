@@ -20,12 +20,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/language_choice.h"
 #include "core/common/window_set.h"
 #include "core/platform/memory_system.h"
 #include "tests/win32/windows/support/screenshot.h"
 #include "tests/win32/windows/support/window_driver.h"
 #include "win32/app/win32_desktop.h"
 #include "win32/common/wide_text.h"
+#include "win32/platform/system_languages.h"
 
 using namespace tempovex;
 using namespace tempovex::testing;
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
+    // In the user's UI language, as the program would speak it.
+    SetCurrentLanguage(ChooseLanguage(SystemLanguages()));
     int status = 0;
     {
         MemorySystem system;

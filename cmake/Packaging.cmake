@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # built in). The Liberation fonts stand in, metric for metric, for the fonts
 # the layout is measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 
 # A source archive, should anyone ask for one, leaves out builds and history.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -16,6 +16,7 @@
 #include "qt/app/qt_desktop.h"
 #include "qt/common/accessibility.h"
 #include "qt/common/form_builder.h"
+#include "qt/common/qt_translations.h"
 #include "qt/platform/desktop_system.h"
 #include "qt/platform/settings_store.h"
 #include "qt/platform/system_languages.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(tempovex::ToQt(tempovex::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.tempovex.Tempovex"));
     tempovex::InstallAccessibility();
+    tempovex::InstallQtTranslations(app, tempovex::CurrentLanguage());
 
     tempovex::DesktopSystem system;
     tempovex::QtDesktop desktop(system);

@@ -15,15 +15,26 @@ namespace {
 // A drop-down list is as tall as its closed box plus the list it drops.
 constexpr int kDroppedRows = 10;
 
-int TextWidth(const BuiltControl& b, std::wstring_view text) {
+// Measures with the control's own font selected into a screen DC.
+template <typename Measure>
+int WithFont(const BuiltControl& b, Measure&& measure) {
     HDC dc = GetDC(b.window);
     const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(b.window, WM_GETFONT, 0, 0));
     HGDIOBJ was = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    const int width = measure(dc);
     SelectObject(dc, was);
     ReleaseDC(b.window, dc);
+    return width;
+}
+
+int Advance(HDC dc, std::wstring_view text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     return size.cx;
+}
+
+int TextWidth(const BuiltControl& b, std::wstring_view text) {
+    return WithFont(b, [&](HDC dc) { return Advance(dc, text); });
 }
 
 // The width a caption's ink covers: its advance and what its last letter
@@ -31,25 +42,20 @@ int TextWidth(const BuiltControl& b, std::wstring_view text) {
 // ascent to the right of its foot, more than the system's own measure of
 // the overhang says for some faces.
 int InkWidth(const BuiltControl& b, std::wstring_view text) {
-    HDC dc = GetDC(b.window);
-    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(b.window, WM_GETFONT, 0, 0));
-    HGDIOBJ was = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    int overhang = 0;
-    if (!text.empty()) {
-        ABC abc{};
-        if (GetCharABCWidthsW(dc, text.back(), text.back(), &abc) && abc.abcC < 0) {
-            overhang = -abc.abcC;
+    return WithFont(b, [&](HDC dc) {
+        int overhang = 0;
+        if (!text.empty()) {
+            ABC abc{};
+            if (GetCharABCWidthsW(dc, text.back(), text.back(), &abc) && abc.abcC < 0) {
+                overhang = -abc.abcC;
+            }
         }
-    }
-    TEXTMETRICW metrics{};
-    if (b.spec->font.italic && GetTextMetricsW(dc, &metrics)) {
-        overhang = std::max(overhang, static_cast<int>((metrics.tmAscent + 4) / 5));
-    }
-    SelectObject(dc, was);
-    ReleaseDC(b.window, dc);
-    return size.cx + overhang;
+        TEXTMETRICW metrics{};
+        if (b.spec->font.italic && GetTextMetricsW(dc, &metrics)) {
+            overhang = std::max(overhang, static_cast<int>((metrics.tmAscent + 4) / 5));
+        }
+        return Advance(dc, text) + overhang;
+    });
 }
 
 // The right edge a caption without a rule of its own may grow to: its

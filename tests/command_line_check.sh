@@ -28,7 +28,9 @@ run() {
     shift 2
     local input=/dev/null
     [[ -f "$work/in" ]] && input="$work/in"
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/data" \
+    # In English whatever the machine's language or a kept choice.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en LC_ALL=C.UTF-8 \
+        XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
         timeout 60 "${program[@]}" "$@" <"$input" >"$work/$name.out" 2>"$work/$name.err"
     local got=$?
     if [[ "$got" != "$want" ]]; then

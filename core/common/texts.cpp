@@ -71,11 +71,26 @@ Table MakeTable(Language language) {
     return table;
 }
 
+// Each made the first time its language is asked for: a run needs one.
 const Table& TableOf(Language language) {
-    static const std::array<Table, 4> tables = {
-        MakeTable(Language::English), MakeTable(Language::German), MakeTable(Language::French),
-        MakeTable(Language::Spanish)};
-    return tables[static_cast<std::size_t>(language)];
+    switch (language) {
+        case Language::German: {
+            static const Table german = MakeTable(Language::German);
+            return german;
+        }
+        case Language::French: {
+            static const Table french = MakeTable(Language::French);
+            return french;
+        }
+        case Language::Spanish: {
+            static const Table spanish = MakeTable(Language::Spanish);
+            return spanish;
+        }
+        case Language::English:
+            break;
+    }
+    static const Table english = MakeTable(Language::English);
+    return english;
 }
 
 }  // namespace
